@@ -1,0 +1,45 @@
+#pragma once
+// The backward chain search: builds fields that fire a chain of a chosen length with a chosen
+// colour at every step, by inserting one tetromino group of four per step under the pieces
+// already there, in random order.
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "field/field.h"
+
+inline constexpr int MaxChainSteps = 19;
+inline constexpr int MaxChainFields = 100;
+inline constexpr int ProgressInterval = 100000;
+
+// One trial of the search: where and which shape to insert.
+struct ShapeCandidate {
+  std::int32_t column = 0;
+  std::int32_t baseRow = 0;
+  std::int32_t shape = 0;
+};
+
+struct ChainFieldGenerator {
+  std::vector<Field> results;   // the chain fields of the last run, 0 to 100
+  std::int32_t chainCount = 0;  // chain steps, 1 to MaxChainSteps
+  std::array<CellCode, MaxChainSteps> stepColors = filledStepColors();  // [0] vanishes first
+  Field workField;                  // the field each run starts from
+  std::int64_t searchVisits = 0;    // candidates examined in the current run
+  std::ostream* console = nullptr;  // where the search's lines go (standard output if null)
+
+  static constexpr std::array<CellCode, MaxChainSteps> filledStepColors() {
+    std::array<CellCode, MaxChainSteps> colors{};
+    colors.fill(Red);
+    return colors;
+  }
+};
+
+// Runs one search from workField with chainCount and stepColors: up to 100 fields in random
+// order in results, with the start, progress and result lines on the console.
+void generateChainFields(ChainFieldGenerator& generator);
+
+// The recursive search: inserts the group of chain step chainCount - depth into a copy of the
+// field, and recurses or keeps the field. Never changes the field it is given.
+void searchChains(ChainFieldGenerator& generator, const Field& field, int depth);

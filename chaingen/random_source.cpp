@@ -1,0 +1,31 @@
+#include "chaingen/random_source.h"
+
+void LibcRandom::reseed(unsigned seed) {
+  if (seed == 0) seed = 1;
+  state_[0] = seed;
+  long word = seed;
+  for (int i = 1; i < Degree; ++i) {
+    // 16807 * word mod (2^31 - 1) without overflow (Schrage's method), as the C library does.
+    const long high = word / 127773;
+    const long low = word % 127773;
+    word = 16807 * low - 2836 * high;
+    if (word < 0) word += 2147483647;
+    state_[i] = static_cast<std::uint32_t>(word);
+  }
+  front_ = Separation;
+  rear_ = 0;
+  for (int i = 0; i < 10 * Degree; ++i) next();
+}
+
+LibcRandom& systemRandom() {
+  static LibcRandom generator;
+  return generator;
+}
+
+void seedRandom(unsigned seed) {
+  systemRandom().reseed(seed);
+}
+
+int randomDraw15() {
+  return systemRandom().next() & 0x7FFF;
+}

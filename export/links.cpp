@@ -1,0 +1,89 @@
+#include "export/links.h"
+
+#include <string_view>
+
+#ifndef KWIZBLIB_PUZZLE_LINK_HOST
+#define KWIZBLIB_PUZZLE_LINK_HOST "puzzle-simulator.example"
+#endif
+#ifndef KWIZBLIB_CHAIN_LINK_HOST
+#define KWIZBLIB_CHAIN_LINK_HOST "chain-simulator.example"
+#endif
+
+namespace {
+
+constexpr std::string_view alphabet =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+bool isEmptyOrColor(CellCode code) {
+  return code >= Empty && code <= Yellow;
+}
+bool isColor(CellCode code) {
+  return code >= Red && code <= Yellow;
+}
+
+char chainCellDigit(CellCode code) {
+  switch (code) {
+    case Red:
+      return '4';
+    case Green:
+      return '7';
+    case Blue:
+      return '5';
+    case Yellow:
+      return '6';
+    default:
+      return '0';
+  }
+}
+
+}  // namespace
+
+char fieldPairChar(CellCode left, CellCode right) {
+  if (!isEmptyOrColor(left) || !isEmptyOrColor(right)) return '0';
+  return alphabet[8 * left + right];
+}
+
+std::string pairCode(CellCode color1, CellCode color2) {
+  if (!isColor(color1) || !isColor(color2)) return "00";
+  return {alphabet[2 * (color1 - 1) + 12 * (color2 - 1)], '1'};
+}
+
+std::string prefixPuzzleLink(const std::string& body) {
+  return std::string("http://") + KWIZBLIB_PUZZLE_LINK_HOST + "/simu/pn.html?" + body;
+}
+
+std::string puzzleLinkBody(const Puzzle& puzzle) {
+  std::string fieldCode;
+  for (int row = FieldRows; row >= 1; --row) {
+    for (int column = 1; column <= FieldColumns; column += 2) {
+      fieldCode +=
+          fieldPairChar(puzzle.field.cellAt(column, row), puzzle.field.cellAt(column + 1, row));
+    }
+  }
+  const size_t firstPiece = fieldCode.find_first_not_of('0');
+  std::string body = firstPiece == std::string::npos ? fieldCode : fieldCode.substr(firstPiece);
+  body += '_';
+  for (auto pair = puzzle.colors.rbegin(); pair != puzzle.colors.rend(); ++pair) {
+    body += pairCode(pair->color1, pair->color2);
+  }
+  body += "__u0";
+  int height = 0;
+  for (int column = 1; column <= FieldColumns; ++column)
+    height += columnHeight(puzzle.field, column);
+  const int pieces = height + 2 * static_cast<int>(puzzle.colors.size());
+  body += static_cast<char>('0' + pieces / 4);
+  return body;
+}
+
+std::string buildPuzzleLink(const Puzzle& puzzle) {
+  return prefixPuzzleLink(puzzleLinkBody(puzzle));
+}
+
+std::string buildChainLink(const Field& field) {
+  std::string link = std::string("http://") + KWIZBLIB_CHAIN_LINK_HOST + "/blib/rensim/??";
+  for (int row = FieldRows; row >= 1; --row) {
+    for (int column = 1; column <= FieldColumns; ++column)
+      link += chainCellDigit(field.cellAt(column, row));
+  }
+  return link;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The two links that hand the system's results to the outside simulator pages.
+
+#include <string>
+
+#include "field/field.h"
+#include "puzzlegen/puzzle.h"
+
+// The puzzle simulator's character for two side-by-side cells (left, right).
+char fieldPairChar(CellCode left, CellCode right);
+
+// The two characters of one pair, first colour then second.
+std::string pairCode(CellCode color1, CellCode color2);
+
+// The scheme, the puzzle simulator's host and path, then the body.
+std::string prefixPuzzleLink(const std::string& body);
+
+// The body of a puzzle link (the text after '?'): field code, "_", the pairs in play order,
+// "__u0" and the closing digit.
+std::string puzzleLinkBody(const Puzzle& puzzle);
+
+// The whole puzzle simulator link of the puzzle.
+std::string buildPuzzleLink(const Puzzle& puzzle);
+
+// The whole chain simulator link of the field: one digit per cell, top row first.
+std::string buildChainLink(const Field& field);

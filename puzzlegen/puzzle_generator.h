@@ -1,0 +1,29 @@
+#pragma once
+// Puzzles from a chain field: lift a number of pairs back off the tops of its columns in every
+// legal way, shuffle the puzzles and choose each pair's orientation at random.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "field/field.h"
+#include "puzzlegen/puzzle.h"
+
+inline constexpr int MaxTurnCount = 64;
+
+struct PuzzleGenerator {
+  Field sourceField;            // the chain field puzzles are made from
+  std::vector<Puzzle> puzzles;  // the result of the last generation
+  std::int32_t turnCount = 0;   // pairs per puzzle, 1 to MaxTurnCount
+  // The path being explored: entry d is the pair lifted at depth d.
+  std::array<PairPlacement, MaxTurnCount> placementPath{};
+  std::array<PairColors, MaxTurnCount> colorPath{};
+};
+
+// Replaces puzzles with every way to lift turnCount pairs off sourceField, shuffled, each pair
+// oriented at random. Returns the number of puzzles.
+std::int32_t generatePuzzles(PuzzleGenerator& generator);
+
+// Lifts pairs at this depth in all 11 placements and appends a puzzle per complete sequence, in
+// the order found. At depth 0 a placement that leaves a group of four is refused.
+void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int turnCount);
