@@ -1,0 +1,68 @@
+// Loading PNG images into the kit's image table and drawing them stretched with transparency.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "kit/kit.h"
+#include "kit/state.h"
+
+namespace kit {
+
+using detail::SurfacePtr;
+
+namespace {
+
+// The table entry of this handle, or null for an invalid or unknown one.
+detail::Image* imageOf(ImageHandle handle) {
+  detail::KitState& s = detail::state();
+  if (!s.open || handle < 0 || static_cast<std::size_t>(handle) >= s.images.size()) {
+    return nullptr;
+  }
+  return &s.images[static_cast<std::size_t>(handle)];
+}
+
+// The image at width x height: the original, or a smoothly stretched copy kept for next time.
+SDL_Surface* atSize(detail::Image& image, int width, int height) {
+  SDL_Surface* original = image.original.get();
+  if (original->w == width && original->h == height) return original;
+  SDL_Surface* stretched = image.stretched.get();
+  if (stretched != nullptr && stretched->w == width && stretched->h == height) return stretched;
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, original->format->format));
+  if (!copy) return original;
+  if (SDL_SoftStretchLinear(original, nullptr, copy.get(), nullptr) != 0) {
+    // Very small or very large factors are out of the smooth stretch's reach: blit then.
+    return original;
+  }
+  SDL_SetSurfaceBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+  image.stretched = std::move(copy);
+  return image.stretched.get();
+}
+
+}  // namespace
+
+ImageHandle loadImage(const std::string& path) {
+  detail::KitState& s = detail::state();
+  if (!s.open) return InvalidImage;
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) return InvalidImage;
+  // One layout for every image: 8-bit straight alpha, so stretching and blending are uniform.
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!converted) return InvalidImage;
+  SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_BLEND);
+  s.images.push_back(detail::Image{std::move(converted), nullptr});
+  return static_cast<ImageHandle>(s.images.size() - 1);
+}
+
+void drawImage(int x1, int y1, int x2, int y2, ImageHandle handle) {
+  detail::Image* image = imageOf(handle);
+  if (image == nullptr || x2 <= x1 || y2 <= y1) return;
+  SDL_Surface* source = atSize(*image, x2 - x1, y2 - y1);
+  SDL_Rect target{x1, y1, x2 - x1, y2 - y1};
+  if (source->w == target.w && source->h == target.h) {
+    SDL_BlitSurface(source, nullptr, detail::backBuffer(), &target);
+  } else {
+    SDL_BlitScaled(source, nullptr, detail::backBuffer(), &target);
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,127 @@
+#pragma once
+// The game kit: window, frame buffer, drawing, images, text, input, clock and the browser.
+// Everything above kit/ draws and reads input through these functions only; no SDL type
+// crosses this header. One kit exists per process (a window, or an off-screen buffer).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// 24-bit colour 0xRRGGBB, passed as the screen layout gives it.
+using Color = std::uint32_t;
+
+// Handle of a loaded image; InvalidImage for one that failed to load (drawing it draws nothing).
+using ImageHandle = int;
+inline constexpr ImageHandle InvalidImage = -1;
+
+inline constexpr int ScreenWidth = 640;
+inline constexpr int ScreenHeight = 480;
+
+// Key scan codes of the keyboard state (the classic PC set-1 codes).
+namespace key {
+inline constexpr int Escape = 0x01;
+inline constexpr int Digit1 = 0x02;  // Digit1..Digit9 are 0x02..0x0A, Digit0 is 0x0B
+inline constexpr int Digit0 = 0x0B;
+inline constexpr int Q = 0x10, W = 0x11, E = 0x12, R = 0x13, T = 0x14, Y = 0x15, U = 0x16,
+                     I = 0x17, O = 0x18, P = 0x19;
+inline constexpr int Enter = 0x1C;
+inline constexpr int A = 0x1E, S = 0x1F, D = 0x20, F = 0x21, G = 0x22, H = 0x23, J = 0x24,
+                     K = 0x25, L = 0x26;
+inline constexpr int Z = 0x2C, X = 0x2D, C = 0x2E, V = 0x2F, B = 0x30, N = 0x31, M = 0x32;
+inline constexpr int Space = 0x39;
+inline constexpr int Up = 0xC8, Left = 0xCB, Right = 0xCD, Down = 0xD0;
+}  // namespace key
+
+// 256 entries indexed by scan code: 1 while the key is down, else 0.
+using KeyboardState = std::array<std::uint8_t, 256>;
+
+// --- Start and stop -------------------------------------------------------------------------
+
+// Opens the 640 x 480 window with this title, drawing to a back buffer; keeps running while in
+// the background and accepts (and ignores) dropped files. False, with `error` set, on failure.
+bool openWindow(const std::string& title, std::string& error);
+
+// Starts the kit without a display: drawing goes to a 640 x 480 pixel buffer that pixelAt()
+// reads back. Input, clock, sleep and link opener are the replaceable hooks below.
+bool openOffscreen(std::string& error);
+
+// Ends the kit: closes the window or frees the buffer, unloads images and the font.
+void close();
+
+// --- Frame -----------------------------------------------------------------------------------
+
+// Handles pending window events; false once the window was closed (or the kit failed).
+bool processMessages();
+
+// Clears the back buffer to black. False on failure.
+bool clearScreen();
+
+// Shows the back buffer.
+void showFrame();
+
+// --- Drawing (onto the back buffer) ----------------------------------------------------------
+
+// Filled box from (x1, y1) to (x2 - 1, y2 - 1): the right and bottom edges are excluded.
+void drawBox(int x1, int y1, int x2, int y2, Color color);
+
+// Filled triangle through three corners.
+void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color);
+
+// Loads a PNG image (with its transparency). InvalidImage on failure.
+ImageHandle loadImage(const std::string& path);
+
+// Draws the image stretched over the rectangle (x1, y1)-(x2, y2), transparent parts left
+// undrawn. Draws nothing for InvalidImage or an unknown handle.
+void drawImage(int x1, int y1, int x2, int y2, ImageHandle image);
+
+// Draws UTF-8 text with its top-left corner at (x, y) in the kit's font, which shows the
+// Japanese labels. When no font could be found, draws nothing (said once on standard error).
+void drawText(int x, int y, std::string_view text, Color color);
+
+// printf-style formatted text at (x, y).
+void drawFormattedText(int x, int y, Color color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+
+// Reads one pixel of the back buffer as 0xRRGGBB (off-screen and window alike).
+Color pixelAt(int x, int y);
+
+// --- Input -----------------------------------------------------------------------------------
+
+// Fills the 256-entry keyboard state.
+void readKeyboard(KeyboardState& keys);
+
+// The cursor position in client pixels; false when it cannot be read.
+bool mousePosition(int& x, int& y);
+
+// True while the left mouse button is down.
+bool leftButtonDown();
+
+// --- Clock, sleep, browser -------------------------------------------------------------------
+
+// Milliseconds since some fixed point.
+int nowMilliseconds();
+
+// Sleeps this many milliseconds.
+void sleepMilliseconds(int milliseconds);
+
+// Opens the link in the default browser (xdg-open, started without a shell); the result is
+// ignored.
+void openLink(const std::string& link);
+
+// --- Hooks for tests and for the program's set-up --------------------------------------------
+// Each hook, when set, replaces the real source; an empty function restores it.
+struct Hooks {
+  std::function<void(KeyboardState&)> readKeyboard;
+  std::function<bool(int& x, int& y)> mousePosition;
+  std::function<bool()> leftButtonDown;
+  std::function<int()> nowMilliseconds;
+  std::function<void(int)> sleepMilliseconds;
+  std::function<void(const std::string&)> openLink;
+};
+Hooks& hooks();
+
+}  // namespace kit

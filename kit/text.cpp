@@ -1,0 +1,46 @@
+// Drawing UTF-8 text onto the back buffer in the kit's font.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/state.h"
+
+namespace kit {
+
+void drawText(int x, int y, std::string_view text, Color color) {
+  detail::KitState& s = detail::state();
+  if (!s.open || !s.font || text.empty()) return;
+  const std::string terminated(text);
+  const SDL_Color ink{static_cast<Uint8>((color >> 16) & 0xFF),
+                      static_cast<Uint8>((color >> 8) & 0xFF), static_cast<Uint8>(color & 0xFF),
+                      0xFF};
+  detail::SurfacePtr rendered(TTF_RenderUTF8_Blended(s.font.get(), terminated.c_str(), ink));
+  if (!rendered) return;
+  SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
+  SDL_Rect where{x, y, rendered->w, rendered->h};
+  SDL_BlitSurface(rendered.get(), nullptr, s.backBuffer.get(), &where);
+}
+
+void drawFormattedText(int x, int y, Color color, const char* format, ...) {
+  if (format == nullptr) return;
+  std::va_list args;
+  va_start(args, format);
+  std::va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  if (length > 0) {
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, again);
+    drawText(x, y, std::string_view(buffer.data(), static_cast<std::size_t>(length)), color);
+  }
+  va_end(again);
+}
+
+}  // namespace kit

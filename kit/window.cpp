@@ -1,0 +1,102 @@
+// Opening and closing the kit (window or off-screen), window events and showing the frame.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "kit/kit.h"
+#include "kit/state.h"
+
+namespace kit {
+
+using detail::state;
+
+namespace {
+
+// Starts the parts shared by both modes, or undoes everything when that fails.
+bool finishOpening(std::string& error) {
+  if (detail::startCommon(error)) return true;
+  close();
+  return false;
+}
+
+}  // namespace
+
+bool openWindow(const std::string& title, std::string& error) {
+  if (state().open) close();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  state().window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight,
+                                        SDL_WINDOW_SHOWN));
+  if (!state().window) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+  SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
+  return finishOpening(error);
+}
+
+bool openOffscreen(std::string& error) {
+  if (state().open) close();
+  // No subsystem: the off-screen buffer is a plain surface and needs no display.
+  if (SDL_Init(0) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  return finishOpening(error);
+}
+
+void close() {
+  detail::KitState& s = state();
+  s.open = false;
+  s.images.clear();
+  s.font.reset();
+  s.backBuffer.reset();
+  s.window.reset();
+  s.windowClosed = false;
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool processMessages() {
+  detail::KitState& s = state();
+  if (!s.open) return false;
+  if (!s.window) return true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        s.windowClosed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) s.windowClosed = true;
+        break;
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT:
+        SDL_free(event.drop.file);  // dropped files are accepted and not used
+        break;
+      default:
+        break;
+    }
+  }
+  return !s.windowClosed;
+}
+
+void showFrame() {
+  detail::KitState& s = state();
+  if (!s.open || !s.window) return;
+  // Asked for each frame: the window surface is remade when the window changes.
+  SDL_Surface* screen = SDL_GetWindowSurface(s.window.get());
+  if (screen == nullptr) return;
+  SDL_BlitSurface(s.backBuffer.get(), nullptr, screen, nullptr);
+  SDL_UpdateWindowSurface(s.window.get());
+}
+
+}  // namespace kit
