@@ -157,6 +157,12 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   std::ostringstream results;
   chainGenerator.console = &err;
   try {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (!first.empty() && first[0] != '-' && first != "chains" && first != "puzzles" &&
+        first != "generate") {
+      throw BadInput(std::string("unknown command '") + argv[1] +
+                     "' (use chains, puzzles or generate; --help describes them)");
+    }
     app.parse(argc, argv);
     if (chains->parsed()) {
       chainGenerator.stepColors = stepColorsFrom(chain);

@@ -38,6 +38,13 @@ char chainCellDigit(CellCode code) {
 
 }  // namespace
 
+std::string puzzleLinkHost() {
+  return KWIZBLIB_PUZZLE_LINK_HOST;
+}
+std::string chainLinkHost() {
+  return KWIZBLIB_CHAIN_LINK_HOST;
+}
+
 char fieldPairChar(CellCode left, CellCode right) {
   if (!isEmptyOrColor(left) || !isEmptyOrColor(right)) return '0';
   return alphabet[8 * left + right];
@@ -49,7 +56,7 @@ std::string pairCode(CellCode color1, CellCode color2) {
 }
 
 std::string prefixPuzzleLink(const std::string& body) {
-  return std::string("http://") + KWIZBLIB_PUZZLE_LINK_HOST + "/simu/pn.html?" + body;
+  return "http://" + puzzleLinkHost() + "/simu/pn.html?" + body;
 }
 
 std::string puzzleLinkBody(const Puzzle& puzzle) {
@@ -80,7 +87,7 @@ std::string buildPuzzleLink(const Puzzle& puzzle) {
 }
 
 std::string buildChainLink(const Field& field) {
-  std::string link = std::string("http://") + KWIZBLIB_CHAIN_LINK_HOST + "/blib/rensim/??";
+  std::string link = "http://" + chainLinkHost() + "/blib/rensim/??";
   for (int row = FieldRows; row >= 1; --row) {
     for (int column = 1; column <= FieldColumns; ++column)
       link += chainCellDigit(field.cellAt(column, row));

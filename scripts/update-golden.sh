@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Rewrites the golden fixtures from the command line's current output. Run only when a change of
+# results is intended; the golden tests exist to make any other change fail loudly.
+# Usage: scripts/update-golden.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cli="${1:-build}/kwizblib-cli"
+for fixture in tests/fixtures/golden/*.txt; do
+  args=$(sed -n '1s/^args: //p' "$fixture")
+  # shellcheck disable=SC2086  # the arguments are words of our own fixtures
+  if ! "$cli" $args >/dev/null 2>&1; then
+    echo "update-golden: '$cli $args' failed ($fixture)" >&2
+    exit 1
+  fi
+  # shellcheck disable=SC2086  # the arguments are words of our own fixtures
+  {
+    echo "args: $args"
+    echo "--- stdout"
+    "$cli" $args 2>/dev/null
+    echo "--- stderr"
+    "$cli" $args 2>&1 >/dev/null
+  } >"$fixture.new"
+  mv "$fixture.new" "$fixture"
+done

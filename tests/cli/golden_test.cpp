@@ -1,0 +1,99 @@
+// Golden tests: a seed and settings map to the exact output of the command line, kept in small
+// fixture files. Any change of a result, a console line or a random draw fails here, naming the
+// first line that differs. scripts/update-golden.sh rewrites the fixtures when a change of
+// results is intended.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "export/links.h"
+
+namespace {
+
+struct GoldenRun {
+  std::vector<std::string> args;
+  std::vector<std::string> out;
+  std::vector<std::string> err;
+};
+
+// The fixtures hold links to the default placeholder hosts; a build may set its own.
+std::string withDefaultHosts(std::string line) {
+  const std::pair<std::string, std::string> hosts[] = {
+      {"//" + puzzleLinkHost() + "/", "//puzzle-simulator.example/"},
+      {"//" + chainLinkHost() + "/", "//chain-simulator.example/"}};
+  for (const auto& [configured, placeholder] : hosts) {
+    if (const size_t at = line.find(configured); at != std::string::npos) {
+      line.replace(at, configured.size(), placeholder);
+    }
+  }
+  return line;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(withDefaultHosts(line));
+  return lines;
+}
+
+GoldenRun readFixture(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  GoldenRun run;
+  std::string line;
+  std::getline(file, line);
+  std::istringstream words(line.substr(std::string("args: ").size()));
+  for (std::string word; words >> word;) run.args.push_back(word);
+  std::vector<std::string>* section = nullptr;
+  while (std::getline(file, line)) {
+    if (line == "--- stdout") {
+      section = &run.out;
+    } else if (line == "--- stderr") {
+      section = &run.err;
+    } else if (section != nullptr) {
+      section->push_back(line);
+    }
+  }
+  return run;
+}
+
+// Compares line by line; the message names the first line that differs.
+void expectSameLines(const std::vector<std::string>& expected,
+                     const std::vector<std::string>& actual, const std::string& what) {
+  for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+    const std::string want = i < expected.size() ? expected[i] : "<no line>";
+    const std::string got = i < actual.size() ? actual[i] : "<no line>";
+    if (want != got) {
+      ADD_FAILURE() << what << " line " << i + 1 << " differs\n  expected: " << want
+                    << "\n  actual:   " << got;
+      return;
+    }
+  }
+}
+
+class GoldenOutput : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenOutput, MatchesFixture) {
+  const GoldenRun golden =
+      readFixture(std::filesystem::path(KWIZBLIB_GOLDEN_DIR) / (GetParam() + ".txt"));
+  ASSERT_FALSE(golden.args.empty());
+  std::vector<const char*> argv{"kwizblib-cli"};
+  for (const std::string& arg : golden.args) argv.push_back(arg.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+  expectSameLines(golden.out, linesOf(out.str()), "stdout");
+  expectSameLines(golden.err, linesOf(err.str()), "stderr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenOutput,
+                         testing::Values("chains_rrg_seed1", "chains_by_on_ojama_seed7",
+                                         "chains_rrrg_finds_nothing", "puzzles_two_turns_seed3",
+                                         "generate_rgby_seed1", "generate_no_puzzle_seed5"));
+
+}  // namespace
