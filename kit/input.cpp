@@ -138,16 +138,12 @@ void readKeyboard(KeyboardState& keys) {
   }
 }
 
-// Read from the desktop pointer, so it stays right while the window is in the background.
+// SDL tracks the pointer from the window's motion events: outside the window this is the last
+// position seen inside it.
 bool mousePosition(int& x, int& y) {
   if (hooks().mousePosition) return hooks().mousePosition(x, y);
-  SDL_Window* shown = window();
-  if (shown == nullptr) return false;
-  int pointerX = 0, pointerY = 0, windowX = 0, windowY = 0;
-  SDL_GetGlobalMouseState(&pointerX, &pointerY);
-  SDL_GetWindowPosition(shown, &windowX, &windowY);
-  x = pointerX - windowX;
-  y = pointerY - windowY;
+  if (window() == nullptr) return false;
+  SDL_GetMouseState(&x, &y);
   return true;
 }
 

@@ -82,6 +82,9 @@ void drawImage(int x1, int y1, int x2, int y2, ImageHandle image);
 // Japanese labels. When no font could be found, draws nothing (said once on standard error).
 void drawText(int x, int y, std::string_view text, Color color);
 
+// True when text can be drawn: the kit is open and its font was found.
+bool textAvailable();
+
 // printf-style formatted text at (x, y).
 void drawFormattedText(int x, int y, Color color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

@@ -13,6 +13,11 @@
 
 namespace kit {
 
+bool textAvailable() {
+  const detail::KitState& s = detail::state();
+  return s.open && s.font != nullptr;
+}
+
 void drawText(int x, int y, std::string_view text, Color color) {
   detail::KitState& s = detail::state();
   if (!s.open || !s.font || text.empty()) return;

@@ -1,0 +1,132 @@
+// Loading and drawing the piece images.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "kit/kit.h"
+#include "tests/kit/offscreen_kit.h"
+
+namespace {
+
+using ImagesTest = OffscreenKit;
+
+int red(kit::Color c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
+int green(kit::Color c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+int blue(kit::Color c) {
+  return static_cast<int>(c & 0xFF);
+}
+
+struct PieceImage {
+  const char* file;
+  // Whether the centre's colour is the one this piece should have.
+  bool (*looksRight)(kit::Color centre);
+};
+
+const PieceImage PieceImages[] = {
+    {"blib_red.png", [](kit::Color c) { return red(c) > 2 * green(c) && red(c) > 2 * blue(c); }},
+    {"blib_green.png",
+     [](kit::Color c) { return green(c) > 2 * red(c) && green(c) > 2 * blue(c); }},
+    {"blib_blue.png", [](kit::Color c) { return blue(c) > 2 * red(c) && blue(c) > 2 * green(c); }},
+    {"blib_yellow.png",
+     [](kit::Color c) { return red(c) > 2 * blue(c) && green(c) > 2 * blue(c); }},
+    {"blib_ojama.png",
+     [](kit::Color c) {
+       return red(c) > 40 && std::abs(red(c) - green(c)) < 24 && std::abs(green(c) - blue(c)) < 24;
+     }},
+};
+
+TEST_F(ImagesTest, EachPieceImageLoadsAndShowsItsColourInTheMiddle) {
+  std::set<kit::ImageHandle> handles;
+  for (const PieceImage& piece : PieceImages) {
+    const kit::ImageHandle image = kit::loadImage(pieceImagePath(piece.file));
+    ASSERT_NE(image, kit::InvalidImage) << piece.file;
+    handles.insert(image);
+    ASSERT_TRUE(kit::clearScreen());
+    kit::drawImage(0, 0, 64, 64, image);
+    const kit::Color centre = kit::pixelAt(32, 32);
+    EXPECT_TRUE(piece.looksRight(centre)) << piece.file << " centre " << std::hex << centre;
+    EXPECT_EQ(kit::pixelAt(0, 0), 0u) << piece.file << " corner is transparent";
+  }
+  EXPECT_EQ(handles.size(), std::size(PieceImages)) << "every image has its own handle";
+}
+
+struct Stretch {
+  const char* what;
+  int x1, y1, x2, y2;
+};
+
+const Stretch Stretches[] = {
+    {"enlarged", 200, 100, 296, 196},
+    {"shrunk", 10, 10, 42, 42},
+    {"widened", 300, 300, 428, 364},
+    {"native size", 500, 50, 564, 114},
+};
+
+TEST_F(ImagesTest, StretchedImageFillsItsRectangleAndLeavesTransparentCornersShowing) {
+  const kit::ImageHandle image = kit::loadImage(pieceImagePath("blib_blue.png"));
+  ASSERT_NE(image, kit::InvalidImage);
+  constexpr kit::Color Background = 0x40FF40;
+  for (const Stretch& s : Stretches) {
+    kit::drawBox(0, 0, kit::ScreenWidth, kit::ScreenHeight, Background);
+    kit::drawImage(s.x1, s.y1, s.x2, s.y2, image);
+    const kit::Color centre = kit::pixelAt((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2);
+    EXPECT_GT(blue(centre), 2 * green(centre)) << s.what;
+    // Transparent corners of the piece blend to exactly the background.
+    EXPECT_EQ(kit::pixelAt(s.x1, s.y1), Background) << s.what;
+    EXPECT_EQ(kit::pixelAt(s.x2 - 1, s.y2 - 1), Background) << s.what;
+    // The piece reaches near each edge's middle but not past the rectangle.
+    const int midX = (s.x1 + s.x2) / 2, midY = (s.y1 + s.y2) / 2;
+    EXPECT_NE(kit::pixelAt(s.x1 + 3, midY), Background) << s.what;
+    EXPECT_NE(kit::pixelAt(s.x2 - 4, midY), Background) << s.what;
+    EXPECT_NE(kit::pixelAt(midX, s.y1 + 3), Background) << s.what;
+    EXPECT_NE(kit::pixelAt(midX, s.y2 - 4), Background) << s.what;
+    EXPECT_EQ(kit::pixelAt(s.x1 - 1, midY), Background) << s.what;
+    EXPECT_EQ(kit::pixelAt(s.x2, midY), Background) << s.what;
+    EXPECT_EQ(kit::pixelAt(midX, s.y1 - 1), Background) << s.what;
+    EXPECT_EQ(kit::pixelAt(midX, s.y2), Background) << s.what;
+  }
+}
+
+TEST_F(ImagesTest, ImageDrawnAtTwoSizesInTurnComesOutTheSameEachTime) {
+  const kit::ImageHandle image = kit::loadImage(pieceImagePath("blib_red.png"));
+  ASSERT_NE(image, kit::InvalidImage);
+  kit::drawImage(0, 0, 40, 40, image);
+  const auto first = snapshot();
+  ASSERT_TRUE(kit::clearScreen());
+  kit::drawImage(100, 100, 180, 180, image);
+  ASSERT_TRUE(kit::clearScreen());
+  kit::drawImage(0, 0, 40, 40, image);
+  EXPECT_EQ(snapshot(), first);
+}
+
+TEST_F(ImagesTest, MissingFileGivesInvalidImageAndDrawingItChangesNoPixel) {
+  const kit::ImageHandle missing = kit::loadImage(pieceImagePath("no_such_piece.png"));
+  EXPECT_EQ(missing, kit::InvalidImage);
+  const kit::ImageHandle notAnImage =
+      kit::loadImage(std::string(KWIZBLIB_SOURCE_DIR) + "/kit/kit.h");
+  EXPECT_EQ(notAnImage, kit::InvalidImage);
+  kit::drawBox(0, 0, kit::ScreenWidth, kit::ScreenHeight, 0x336699);
+  const auto before = snapshot();
+  for (kit::ImageHandle handle : {missing, notAnImage, 0, 7, -2}) {
+    kit::drawImage(0, 0, kit::ScreenWidth, kit::ScreenHeight, handle);
+  }
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ImagesTest, HandlesFromBeforeClosingDrawNothingAfterReopening) {
+  const kit::ImageHandle image = kit::loadImage(pieceImagePath("blib_green.png"));
+  ASSERT_NE(image, kit::InvalidImage);
+  kit::close();
+  std::string error;
+  ASSERT_TRUE(kit::openOffscreen(error)) << error;
+  kit::drawImage(0, 0, 64, 64, image);
+  EXPECT_EQ(litPixels(0, 0, 64, 64), 0);
+}
+
+}  // namespace
