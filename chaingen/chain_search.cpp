@@ -43,6 +43,7 @@ void searchChains(ChainFieldGenerator& generator, const Field& field, int depth)
   std::vector<ShapeCandidate> candidates = orderedCandidates();
   randomShuffle(candidates);
   for (const ShapeCandidate& candidate : candidates) {
+    if (generator.searchVisits >= generator.visitLimit) return;
     if (++generator.searchVisits % ProgressInterval == 0) writeProgress(generator);
     if (generator.results.size() >= MaxChainFields) return;
     if (!canInsertShape(field, candidate.column, candidate.baseRow, candidate.shape)) continue;

@@ -13,6 +13,8 @@
 inline constexpr int MaxChainSteps = 19;
 inline constexpr int MaxChainFields = 100;
 inline constexpr int ProgressInterval = 100000;
+// visitLimit's default: the search runs until the field cap or the end of the search space.
+inline constexpr std::int64_t NoVisitLimit = INT64_MAX;
 
 // One trial of the search: where and which shape to insert.
 struct ShapeCandidate {
@@ -25,9 +27,10 @@ struct ChainFieldGenerator {
   std::vector<Field> results;   // the chain fields of the last run, 0 to 100
   std::int32_t chainCount = 0;  // chain steps, 1 to MaxChainSteps
   std::array<CellCode, MaxChainSteps> stepColors = filledStepColors();  // [0] vanishes first
-  Field workField;                  // the field each run starts from
-  std::int64_t searchVisits = 0;    // candidates examined in the current run
-  std::ostream* console = nullptr;  // where the search's lines go (standard output if null)
+  Field workField;                         // the field each run starts from
+  std::int64_t searchVisits = 0;           // candidates examined in the current run
+  std::int64_t visitLimit = NoVisitLimit;  // a run examines at most this many candidates
+  std::ostream* console = nullptr;         // where the search's lines go (standard output if null)
 
   static constexpr std::array<CellCode, MaxChainSteps> filledStepColors() {
     std::array<CellCode, MaxChainSteps> colors{};

@@ -133,6 +133,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       ->required();
   chains->add_option("--seed", seed, "Random seed (default: the current time)");
   chains->add_option("--from", fromField, "Field to build on (default: the empty field)");
+  std::int64_t visitLimit = NoVisitLimit;
+  chains
+      ->add_option("--visit-limit", visitLimit,
+                   "Stop after examining this many candidates (default: no limit)")
+      ->check(CLI::PositiveNumber);
 
   CLI::App* puzzles = app.add_subcommand(
       "puzzles",
@@ -168,6 +173,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       chainGenerator.stepColors = stepColorsFrom(chain);
       chainGenerator.chainCount = chain.count;
       if (chains->count("--from") > 0) chainGenerator.workField = fieldFrom(fromField, "--from");
+      chainGenerator.visitLimit = visitLimit;
       seedRandom(seedOrNow(seed));
       runChains(chainGenerator, results);
     } else if (puzzles->parsed()) {
