@@ -1,0 +1,10 @@
+#include "app/app_state.h"
+
+AppState& appState() {
+  static AppState state;
+  return state;
+}
+
+void resetAppState() {
+  appState() = AppState{};
+}

@@ -1,0 +1,40 @@
+#include "app/frame_services.h"
+
+#include "app/app_state.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr int FramesPerWindow = 60;
+constexpr kit::Color White = 0xFFFFFF;
+
+}  // namespace
+
+void updateInput() {
+  kit::KeyboardState keys{};
+  kit::readKeyboard(keys);
+  AppState& state = appState();
+  for (int k = 0; k < KeyCount; ++k) {
+    state.keyCounts[k] = keys[k] == 1 ? state.keyCounts[k] + 1 : 0;
+  }
+}
+
+// The rate is measured over windows of 60 frames; within a window, frame n is not left before
+// n * 1000 / 60 ms have passed since the window began. A late frame is followed by no sleep.
+void paceFrame() {
+  AppState& state = appState();
+  if (state.frameCount == 0) state.frameStartTime = kit::nowMilliseconds();
+  if (state.frameCount == FramesPerWindow) {
+    const int now = kit::nowMilliseconds();
+    const float elapsed = static_cast<float>(now - state.frameStartTime);
+    state.measuredFps = 1000.0f / (elapsed / 60.0f);
+    state.frameStartTime = now;
+    state.frameCount = 0;
+  }
+  ++state.frameCount;
+  kit::drawFormattedText(0, 0, White, "%.1f", static_cast<double>(state.measuredFps));
+  kit::showFrame();
+  const int wait =
+      state.frameCount * 1000 / FramesPerWindow - (kit::nowMilliseconds() - state.frameStartTime);
+  if (wait > 0) kit::sleepMilliseconds(wait);
+}
