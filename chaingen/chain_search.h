@@ -44,5 +44,12 @@ struct ChainFieldGenerator {
 void generateChainFields(ChainFieldGenerator& generator);
 
 // The recursive search: inserts the group of chain step chainCount - depth into a copy of the
-// field, and recurses or keeps the field. Never changes the field it is given.
+// field, and recurses or keeps the field. Never changes the field it is given. Runs on a
+// Bitboard when the field and the colours allow it, else as searchChainsPlain.
 void searchChains(ChainFieldGenerator& generator, const Field& field, int depth);
+
+// generateChainFields with searchChainsPlain: the reference for the faster search.
+void generateChainFieldsPlain(ChainFieldGenerator& generator);
+
+// searchChains cell by cell on Field values, with the plain group tests.
+void searchChainsPlain(ChainFieldGenerator& generator, const Field& field, int depth);

@@ -1,0 +1,46 @@
+#pragma once
+// randomShuffle for the chain search's candidate lists, with the same draws and the same order
+// as a result, without a division per draw.
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "chaingen/random_source.h"
+
+// For each list length i up to Length, what randomIndex(i) needs besides its one draw: the
+// draw v < 2^15 is divided by i as (v * reciprocal) >> 32, exact because reciprocal =
+// floor(2^32 / i) + 1 overshoots 2^32 / i by less than 1, so v * reciprocal / 2^32 overshoots
+// v / i by less than v / 2^32 < 1 / i, too little to pass the next multiple of 1 / i. A draw is
+// kept when its quotient is below acceptBelow (32767 / i; every draw for i a power of two).
+template <std::uint32_t Length>
+struct DrawDivisors {
+  static_assert(Length <= 32768, "one 15-bit draw per attempt only covers up to 32768");
+  std::array<std::uint64_t, Length + 1> reciprocal{};
+  std::array<std::uint32_t, Length + 1> acceptBelow{};
+
+  constexpr DrawDivisors() {
+    for (std::uint32_t i = 2; i <= Length; ++i) {
+      reciprocal[i] = (std::uint64_t{1} << 32) / i + 1;
+      acceptBelow[i] = 32767u % i == i - 1 ? UINT32_MAX : 32767u / i;
+    }
+  }
+};
+
+// Shuffles the list as randomShuffle does, drawing from `random` (the system's source).
+template <typename T, std::size_t Length>
+void shuffleCandidates(std::array<T, Length>& list, LibcRandom& random) {
+  static constexpr DrawDivisors<Length> divisors;
+  for (std::uint32_t i = 2; i <= Length; ++i) {
+    std::uint32_t j;
+    for (;;) {
+      const auto value = static_cast<std::uint32_t>(random.next() & 0x7FFF);
+      const auto quotient = static_cast<std::uint32_t>((value * divisors.reciprocal[i]) >> 32);
+      if (quotient < divisors.acceptBelow[i]) {
+        j = value - quotient * i;
+        break;
+      }
+    }
+    std::swap(list[i - 1], list[j]);
+  }
+}

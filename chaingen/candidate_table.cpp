@@ -1,0 +1,28 @@
+#include "chaingen/candidate_table.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CandidateTable> buildTable() {
+  auto table = std::make_unique<CandidateTable>();
+  for (int column = 1; column <= CandidateColumns; ++column) {
+    for (int baseRow = 1; baseRow <= CandidateBaseRows; ++baseRow) {
+      for (int shape = 0; shape < ShapeCount; ++shape) {
+        const int index = candidateIndex(column, baseRow, shape);
+        const ShapePlacement placement = makePlacement(column, baseRow, shape);
+        table->ordered[index] = static_cast<std::uint16_t>(index);
+        table->fits[index] = placement.fit;
+        table->cells[index] = placement.cells;
+      }
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
+const CandidateTable& candidateTable() {
+  static const std::unique_ptr<CandidateTable> table = buildTable();
+  return *table;
+}

@@ -1,0 +1,16 @@
+#include "chaingen/search_console.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <iostream>
+
+std::ostream& consoleOf(const ChainFieldGenerator& generator) {
+  return generator.console != nullptr ? *generator.console : std::cout;
+}
+
+void writeProgress(const ChainFieldGenerator& generator) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%4d/%" PRId64 "\n", static_cast<int>(generator.results.size()),
+                generator.searchVisits);
+  consoleOf(generator) << line << std::flush;
+}
