@@ -5,13 +5,8 @@
 
 #include "chaingen/random_source.h"
 #include "chaingen/shuffle.h"
-#include "field/groups.h"
 
 namespace {
-
-// The 11 placements in the order they are tried: six vertical, then five horizontal.
-constexpr std::array<int, 11> placementColumns = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
-constexpr std::array<int, 11> placementHorizontal = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
 
 // Names the pair's other piece first; the pair keeps its two cells.
 void flipPair(PairPlacement& placement, PairColors& colors) {
@@ -25,30 +20,6 @@ void flipPair(PairPlacement& placement, PairColors& colors) {
 }
 
 }  // namespace
-
-void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int turnCount) {
-  for (std::size_t index = 0; index < placementColumns.size(); ++index) {
-    const int column = placementColumns[index];
-    const int horizontal = placementHorizontal[index];
-    Field lifted = field;
-    const CellCode first = takeTop(lifted, column);
-    const CellCode second = takeTop(lifted, column + horizontal);
-    if (first == Wall || second == Wall) continue;
-    if (depth == 0 && hasGroupOfFour(lifted)) continue;
-    generator.placementPath[depth] = {column, horizontal};
-    generator.colorPath[depth] = {first, second};
-    if (depth + 1 < turnCount) {
-      extractPairs(generator, lifted, depth + 1, turnCount);
-      continue;
-    }
-    generator.puzzles.push_back(
-        {std::vector<PairPlacement>(generator.placementPath.begin(),
-                                    generator.placementPath.begin() + turnCount),
-         lifted,
-         std::vector<PairColors>(generator.colorPath.begin(),
-                                 generator.colorPath.begin() + turnCount)});
-  }
-}
 
 std::int32_t generatePuzzles(PuzzleGenerator& generator) {
   generator.puzzles.clear();

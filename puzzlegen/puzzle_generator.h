@@ -25,5 +25,11 @@ struct PuzzleGenerator {
 std::int32_t generatePuzzles(PuzzleGenerator& generator);
 
 // Lifts pairs at this depth in all 11 placements and appends a puzzle per complete sequence, in
-// the order found. At depth 0 a placement that leaves a group of four is refused.
+// the order found. At depth 0 a placement that leaves a group of four is refused. On a settled
+// field it follows the column heights and makes room for the puzzles before it appends them;
+// on any other field it runs as extractPairsPlain.
 void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int turnCount);
+
+// extractPairs on a copy of the field per placement, with takeTop and the plain group test: the
+// reference for the faster one.
+void extractPairsPlain(PuzzleGenerator& generator, const Field& field, int depth, int turnCount);
