@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chaingen/chain_search.h"
@@ -12,6 +13,8 @@
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "ui/buttons.h"
+#include "ui/combo_boxes.h"
 
 inline constexpr int KeyCount = 256;
 
@@ -35,6 +38,13 @@ struct AppState {
   PuzzleGenerator puzzleGenerator;
   Puzzle currentPuzzle;  // the puzzle on display
   std::int32_t currentPuzzleIndex = 0;
+
+  // The widgets, made by setupWidgets and destroyed by shutdownWidgets. Each colour-step button
+  // is a BlibButton; element i sets step colour i.
+  std::vector<std::unique_ptr<ButtonDx>> colorStepButtons;
+  std::unique_ptr<ChainNumComboBox> chainNumComboBox;
+  std::unique_ptr<TurnNumComboBox> turnNumComboBox;
+  std::unique_ptr<BlibButton2> generateButton;
 
   // Frame pacing: start of the current 60-frame window, frames in it, and the rate measured over
   // the last complete window.

@@ -2,13 +2,16 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/frame_services.h"
 #include "chaingen/random_source.h"
 #include "kit/kit.h"
+#include "ui/commands.h"
 #include "ui/frame_drawing.h"
+#include "ui/widget_setup.h"
 
 namespace {
 
@@ -34,10 +37,20 @@ void loadPieceImages() {
   state.ojamaImage = kit::loadImage("data/blib/blib_ojama.png");
 }
 
+void shutdownWidgets() {
+  AppState& state = appState();
+  state.chainNumComboBox.reset();
+  for (std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button.reset();
+  state.colorStepButtons.clear();
+  state.turnNumComboBox.reset();
+  state.generateButton.reset();
+}
+
 bool runFrame() {
   if (!kit::processMessages()) return false;
   if (!kit::clearScreen()) return false;
   updateInput();
+  updateFrame();
   drawFrame();
   paceFrame();
   return true;
@@ -52,8 +65,10 @@ int runApplication() {
     return -1;
   }
   loadPieceImages();
+  setupWidgets();
   while (runFrame()) {
   }
+  shutdownWidgets();
   kit::close();
   return 0;
 }

@@ -1,9 +1,12 @@
 #include "ui/frame_drawing.h"
 
 #include <cstddef>
+#include <memory>
 
 #include "app/app_state.h"
 #include "kit/kit.h"
+#include "ui/buttons.h"
+#include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
 
 namespace {
@@ -31,9 +34,13 @@ void drawFrame() {
   drawField(40, 40, 192, 416, state.currentChainField);
   kit::drawFormattedText(250, 430, White, "%d/%d", state.currentChainIndex,
                          static_cast<int>(state.chainFields.size()));
+  for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button->draw();
+  if (state.turnNumComboBox) state.turnNumComboBox->draw();
+  if (state.chainNumComboBox) state.chainNumComboBox->draw();  // its open list over the buttons
   kit::drawText(300, 50, "KwizBlib設定", White);
   kit::drawText(350, 82, "連鎖するべし", White);
-  const int stepCount = state.chainGenerator.chainCount;
+  const int stepCount = state.chainNumComboBox ? state.chainNumComboBox->selected + 1
+                                               : state.chainGenerator.chainCount;
   for (int i = 1; i <= stepCount; ++i) {
     kit::drawFormattedText(300, 110 + 20 * (i - 1), White, "%d.", i);
   }
@@ -42,4 +49,5 @@ void drawFrame() {
   drawPairPreview(state.currentPuzzle);
   kit::drawFormattedText(400, 430, White, "%d/%d", state.currentPuzzleIndex,
                          static_cast<int>(state.puzzleGenerator.puzzles.size()));
+  if (state.generateButton) state.generateButton->draw();
 }

@@ -122,3 +122,40 @@ inline std::vector<kit::Color> referencePiece(kit::ImageHandle image, int w, int
   kit::clearScreen();
   return pixels;
 }
+
+// A desk with the program's widgets and images set up as at start-up, and the user's gestures:
+// each gesture runs whole frames (input sampling, then the widgets and the keys).
+class WidgetTest : public DeskTest {
+ protected:
+  void SetUp() override;
+
+  // One frame of input handling: updateInput, then updateFrame.
+  void frame();
+
+  void moveTo(int x, int y) {
+    desk.mouseX = x;
+    desk.mouseY = y;
+  }
+  // Moves there and holds the left button down for one frame.
+  void pressAt(int x, int y) {
+    moveTo(x, y);
+    desk.leftDown = true;
+    frame();
+  }
+  // Lets go of the left button for one frame.
+  void release() {
+    desk.leftDown = false;
+    frame();
+  }
+  void clickAt(int x, int y) {
+    pressAt(x, y);
+    release();
+  }
+  // Holds `key` down for one frame, then lets go for one.
+  void tap(int key) {
+    desk.keys[key] = 1;
+    frame();
+    desk.keys[key] = 0;
+    frame();
+  }
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Push buttons: the clickable rectangle they share, the colour-step buttons and the generate
+// button.
+
+#include <cstdint>
+
+#include "field/field.h"
+
+// A clickable rectangle. Hit tests are strict on all four sides; one click per press.
+class ButtonDx {
+ public:
+  ButtonDx(int x, int y, int height, int width) : x(x), y(y), height(height), width(width) {}
+  virtual ~ButtonDx() = default;
+  ButtonDx(const ButtonDx&) = delete;
+  ButtonDx& operator=(const ButtonDx&) = delete;
+
+  // Reads the mouse; calls onClick() on the first update that sees the left button down with the
+  // cursor strictly inside. Does nothing when the cursor cannot be read.
+  void update();
+
+  // What a click does.
+  virtual void onClick() = 0;
+
+  // Draws the button.
+  virtual void draw() = 0;
+
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t height;
+  std::int32_t width;
+  bool hovered = false;  // the cursor was strictly inside at the last update
+  bool pressed = false;  // the left button was down with the cursor inside at the last update
+};
+
+// One chain step's colour: a grey square with the piece image; a click advances the colour
+// red -> green -> blue -> yellow -> red and writes it into the chain generator's step colours.
+class BlibButton : public ButtonDx {
+ public:
+  BlibButton(int x, int y, int height, int width, CellCode color, int stepIndex)
+      : ButtonDx(x, y, height, width), color(color), stepIndex(stepIndex) {}
+
+  void onClick() override;
+  void draw() override;
+
+  CellCode color;          // 1 red, 2 green, 3 blue, 4 yellow
+  std::int32_t stepIndex;  // index into the chain generator's step colours
+};
+
+// The generate button: a pink box labelled "KwizBlib生成", lighter under the cursor; a click
+// searches, generates and opens the puzzle link.
+class BlibButton2 : public ButtonDx {
+ public:
+  using ButtonDx::ButtonDx;
+
+  void onClick() override;
+  void draw() override;
+};
+
+// Replaces the colour-step buttons with `count` new ones in a column at x 330 from y 110, and
+// resets the step colours 0 to count - 1 to red, green, blue, yellow, red, ...
+void rebuildColorStepButtons(int count);

@@ -1,0 +1,90 @@
+#include "ui/combo_boxes.h"
+
+#include <utility>
+
+#include "app/app_state.h"
+#include "kit/kit.h"
+#include "ui/buttons.h"
+
+namespace {
+
+constexpr kit::Color EdgeGrey = 0x444444;
+constexpr kit::Color OpenGrey = 0x888888;
+constexpr kit::Color HoverGrey = 0xCCCCCC;
+constexpr kit::Color HeadGrey = 0xAAAAAA;
+constexpr kit::Color RowGrey = 0x888888;
+constexpr kit::Color HoverRowGrey = 0xAAAAAA;
+constexpr kit::Color Black = 0x000000;
+
+constexpr int TextOffsetX = 5;
+constexpr int TextOffsetY = 2;
+constexpr int ArrowBoxLeft = 22;
+
+}  // namespace
+
+void ComboBoxDx::setItems(std::vector<std::string> newItems) {
+  items = std::move(newItems);
+  itemCount = static_cast<std::int32_t>(items.size());
+}
+
+// The head test is strict on all sides; the row test is inclusive, so a cursor on the line
+// shared by two rows belongs to the upper one, and the line just below the last row to the
+// last row. Rows are tested whether or not the list is open.
+void ComboBoxDx::update() {
+  int mouseX = 0;
+  int mouseY = 0;
+  if (!kit::mousePosition(mouseX, mouseY)) return;
+  hovered = x < mouseX && mouseX < x + HeadWidth && y < mouseY && mouseY < y + HeadHeight;
+  hoverItem = -1;
+  if (x <= mouseX && mouseX <= x + RowWidth) {
+    for (int i = 0; i < itemCount; ++i) {
+      const int top = listTop + RowHeight * i;
+      if (top <= mouseY && mouseY <= top + RowHeight) {
+        hoverItem = i;
+        break;
+      }
+    }
+  }
+  if (!kit::leftButtonDown()) {
+    pressed = false;
+    return;
+  }
+  if (pressed) return;
+  if (hovered) {
+    open = !open;
+    pressed = true;
+    return;
+  }
+  if (open && hoverItem != -1) {
+    selected = hoverItem;
+    onChange();
+  }
+  open = false;
+  pressed = true;
+}
+
+void ComboBoxDx::draw() const {
+  kit::drawBox(x, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
+  kit::drawBox(x + 1, y + 1, x + HeadWidth, y + HeadHeight,
+               open ? OpenGrey : (hovered ? HoverGrey : HeadGrey));
+  kit::drawText(x + TextOffsetX, y + TextOffsetY, items[selected], Black);
+  kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
+  kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth - 1, y + HeadHeight - 1, OpenGrey);
+  kit::drawTriangle(x + 25, y + 6, x + 37, y + 6, x + 31, y + 13, Black);
+  if (!open) return;
+  for (int i = 0; i < itemCount; ++i) {
+    const int top = listTop + RowHeight * i;
+    kit::drawBox(x, top, x + RowWidth, top + RowHeight, i == hoverItem ? HoverRowGrey : RowGrey);
+    kit::drawText(x + TextOffsetX, top + TextOffsetY, items[i], Black);
+  }
+}
+
+void ChainNumComboBox::onChange() {
+  const int count = selected + 1;
+  rebuildColorStepButtons(count);
+  appState().chainGenerator.chainCount = count;
+}
+
+void TurnNumComboBox::onChange() {
+  appState().turnNum = selected + 1;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Drop-down selectors: a 40 x 20 head showing the selected item and a down arrow, and while
+// open a column of 20-pixel rows below it, one per item.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ComboBoxDx {
+ public:
+  static constexpr int HeadWidth = 40;
+  static constexpr int HeadHeight = 20;
+  static constexpr int RowWidth = 40;
+  static constexpr int RowHeight = 20;
+
+  ComboBoxDx(int x, int y, int listTop) : x(x), y(y), listTop(listTop) {}
+  virtual ~ComboBoxDx() = default;
+  ComboBoxDx(const ComboBoxDx&) = delete;
+  ComboBoxDx& operator=(const ComboBoxDx&) = delete;
+
+  // Replaces the item texts; `selected` is kept.
+  void setItems(std::vector<std::string> newItems);
+
+  // Reads the mouse: a new press on the head toggles the list, on a row of the open list picks
+  // it (calling onChange), anywhere else closes the list. Does nothing when the cursor cannot
+  // be read.
+  void update();
+
+  // Draws the head and, while open, the list.
+  void draw() const;
+
+  // Called after the user picked a row.
+  virtual void onChange() = 0;
+
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t listTop;  // top edge of the first list row
+  std::vector<std::string> items;
+  std::int32_t itemCount = 0;
+  std::int32_t selected = 0;
+  bool hovered = false;        // the cursor was strictly inside the head at the last update
+  bool open = false;           // the list is shown
+  std::int32_t hoverItem = 0;  // the row under the cursor at the last update, -1 for none
+  bool pressed = false;        // the left button was down at the last update
+};
+
+// The chain count, 1 to 8: a pick rebuilds the colour-step buttons and sets the chain
+// generator's chain count.
+class ChainNumComboBox : public ComboBoxDx {
+ public:
+  using ComboBoxDx::ComboBoxDx;
+  void onChange() override;
+};
+
+// The turn count, 1 to 4: a pick sets the pairs per puzzle.
+class TurnNumComboBox : public ComboBoxDx {
+ public:
+  using ComboBoxDx::ComboBoxDx;
+  void onChange() override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Everything the user can make the program do: the widgets' reactions to the mouse and the
+// command keys, run once a frame.
+
+// Updates the generate button, the two selectors and the colour-step buttons, in that order.
+void updateFrame();
+
+// Searches chain fields from the empty field; when some are found, they replace the list and
+// the first is put on display.
+void runChainSearch();
+
+// Makes puzzles from the chain field on display; when some are found, the first is put on
+// display.
+void runPuzzleGeneration();
