@@ -1,6 +1,8 @@
 #include "ui/commands.h"
 
 #include <cstddef>
+#include <iostream>
+#include <vector>
 
 #include "app/app_state.h"
 #include "export/links.h"
@@ -37,6 +39,61 @@ void BlibButton2::onClick() {
   kit::openLink(buildPuzzleLink(appState().currentPuzzle));
 }
 
+namespace {
+
+constexpr int KeyChainSearch = kit::key::C;
+constexpr int KeyLinks = kit::key::U;
+constexpr int KeyPuzzleGeneration = kit::key::T;
+constexpr int KeyNextPuzzle = kit::key::N;
+constexpr int KeyPreviousPuzzle = kit::key::P;
+constexpr int KeyNextChainField = kit::key::Right;
+constexpr int KeyPreviousChainField = kit::key::Left;
+
+// True in the first frame a key is seen down; holding it does not repeat.
+bool pressed(int key) {
+  return appState().keyCounts[key] == 1;
+}
+
+// Moves `index` by `step` and shows that entry of `list`, only when that entry exists (after a
+// run that found nothing, the index may point past an emptied list).
+template <typename Entry>
+void browse(const std::vector<Entry>& list, std::int32_t& index, Entry& shown, int step) {
+  const std::int32_t target = index + step;
+  if (target < 0 || target >= static_cast<std::int32_t>(list.size())) return;
+  index = target;
+  shown = list[static_cast<std::size_t>(target)];
+}
+
+// Prints the chain link and the puzzle link, one line each, and opens the puzzle link.
+void printAndOpenLinks() {
+  const AppState& state = appState();
+  std::cout << buildChainLink(state.currentChainField) << '\n' << std::flush;
+  std::cout << buildPuzzleLink(state.currentPuzzle) << '\n' << std::flush;
+  kit::openLink(buildPuzzleLink(state.currentPuzzle));
+}
+
+// The seven command keys, each tested once, in this order; each sees what the earlier ones did.
+void runKeyCommands() {
+  AppState& state = appState();
+  if (pressed(KeyChainSearch)) runChainSearch();
+  if (pressed(KeyLinks)) printAndOpenLinks();
+  if (pressed(KeyPuzzleGeneration)) runPuzzleGeneration();
+  if (pressed(KeyNextPuzzle)) {
+    browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, +1);
+  }
+  if (pressed(KeyPreviousPuzzle)) {
+    browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, -1);
+  }
+  if (pressed(KeyNextChainField)) {
+    browse(state.chainFields, state.currentChainIndex, state.currentChainField, +1);
+  }
+  if (pressed(KeyPreviousChainField)) {
+    browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
+  }
+}
+
+}  // namespace
+
 // A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
 // list is read afresh before each button.
 void updateFrame() {
@@ -47,4 +104,5 @@ void updateFrame() {
   for (std::size_t i = 0; i < state.colorStepButtons.size(); ++i) {
     state.colorStepButtons[i]->update();
   }
+  runKeyCommands();
 }

@@ -2,7 +2,9 @@
 // Everything the user can make the program do: the widgets' reactions to the mouse and the
 // command keys, run once a frame.
 
-// Updates the generate button, the two selectors and the colour-step buttons, in that order.
+// Updates the generate button, the two selectors and the colour-step buttons, in that order,
+// then runs the commands of the keys pressed in this frame: C search, U links, T puzzles,
+// N / P next / previous puzzle, Right / Left next / previous chain field.
 void updateFrame();
 
 // Searches chain fields from the empty field; when some are found, they replace the list and

@@ -1,0 +1,334 @@
+// The command keys and the generate button, driven through the kit hooks as a user would drive
+// them: searching, generating, browsing both lists, printing and opening the links.
+
+#include "ui/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "export/links.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace {
+
+// Collects what is written to standard output while it lives.
+class CapturedOutput {
+ public:
+  CapturedOutput() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
+  ~CapturedOutput() { std::cout.rdbuf(saved_); }
+  std::string text() const { return text_.str(); }
+
+ private:
+  std::ostringstream text_;
+  std::streambuf* saved_;
+};
+
+class CommandsTest : public WidgetTest {
+ protected:
+  // Picks a chain count in its selector (away from the colour-step buttons).
+  void chooseChainCount(int count) {
+    clickAt(320, 90);
+    clickAt(320, 101 + 20 * (count - 1) + 10);
+    ASSERT_EQ(appState().chainGenerator.chainCount, count);
+  }
+  void chooseTurnCount(int count) {
+    clickAt(320, 290);
+    clickAt(320, 301 + 20 * (count - 1) + 10);
+    ASSERT_EQ(appState().turnNum, count);
+  }
+  void clickGenerate() { clickAt(350, 400); }
+
+  // Holds the keys down together for one frame, then lets go for one.
+  void tapTogether(std::initializer_list<int> keys) {
+    for (int key : keys) desk.keys[key] = 1;
+    frame();
+    for (int key : keys) desk.keys[key] = 0;
+    frame();
+  }
+
+  // Three distinct chain fields on the list, the first on display.
+  static void giveThreeChainFields() {
+    AppState& state = appState();
+    state.chainFields = {picture({"R....."}), picture({"G....."}), picture({"B....."})};
+    state.currentChainField = state.chainFields[0];
+    state.currentChainIndex = 0;
+  }
+  // Three distinct puzzles on the list, the first on display.
+  static void giveThreePuzzles() {
+    AppState& state = appState();
+    state.puzzleGenerator.puzzles.clear();
+    for (CellCode color : {Red, Green, Blue}) {
+      Puzzle puzzle;
+      puzzle.field = picture({"Y....."});
+      puzzle.placements = {{1, 0}};
+      puzzle.colors = {{color, color}};
+      state.puzzleGenerator.puzzles.push_back(puzzle);
+    }
+    state.currentPuzzle = state.puzzleGenerator.puzzles[0];
+    state.currentPuzzleIndex = 0;
+  }
+};
+
+TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
+  chooseChainCount(2);
+  tap(kit::key::C);
+  const AppState& state = appState();
+  ASSERT_FALSE(state.chainFields.empty());
+  EXPECT_LE(state.chainFields.size(), 100u);
+  EXPECT_EQ(state.chainFields, state.chainGenerator.results);
+  EXPECT_EQ(state.currentChainField, state.chainFields[0]);
+  EXPECT_EQ(state.currentChainIndex, 0);
+  EXPECT_EQ(state.chainFields[0].cells.size(), 78u);
+  EXPECT_NE(state.chainFields[0], Field{});
+  EXPECT_NE(searchLines.str().find(">探索開始"), std::string::npos);
+}
+
+TEST_F(CommandsTest, PuzzleGenerationBeforeAnySearchFindsNothing) {
+  tap(kit::key::T);
+  const AppState& state = appState();
+  EXPECT_EQ(state.puzzleGenerator.turnCount, 3);
+  EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_EQ(state.currentPuzzle, Puzzle{});
+  EXPECT_EQ(state.currentPuzzleIndex, 0);
+}
+
+TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
+  chooseChainCount(2);
+  chooseTurnCount(2);
+  tap(kit::key::C);
+  tap(kit::key::Right);
+  tap(kit::key::T);
+  const AppState& state = appState();
+  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[1]);
+  EXPECT_EQ(state.puzzleGenerator.turnCount, 2);
+  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(state.currentPuzzle.colors.size(), 2u);
+  EXPECT_EQ(state.currentPuzzleIndex, 0);
+}
+
+TEST_F(CommandsTest, GenerateButtonSearchesGeneratesAndOpensThePuzzleLink) {
+  chooseChainCount(2);
+  clickGenerate();
+  const AppState& state = appState();
+  ASSERT_FALSE(state.chainFields.empty());
+  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[0]);
+  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
+}
+
+TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLink) {
+  chooseChainCount(2);
+  clickAt(340, 120);  // steps green, green: no such chain exists
+  clickGenerate();
+  const AppState& state = appState();
+  EXPECT_TRUE(state.chainGenerator.results.empty());
+  EXPECT_TRUE(state.chainFields.empty());
+  EXPECT_EQ(state.puzzleGenerator.sourceField, Field{});
+  EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(Puzzle{})});
+}
+
+TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkAndOpensOnlyThePuzzleLink) {
+  AppState& state = appState();
+  state.currentChainField = picture({"RRGGBB"});
+  state.currentPuzzle.field = picture({"YY...."});
+  state.currentPuzzle.placements = {{3, 0}};
+  state.currentPuzzle.colors = {{Red, Green}};
+  CapturedOutput output;
+  tap(kit::key::U);
+  EXPECT_EQ(output.text(), buildChainLink(state.currentChainField) + "\n" +
+                               buildPuzzleLink(state.currentPuzzle) + "\n");
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
+}
+
+struct BrowseCase {
+  int key;
+  int presses;
+  std::vector<int> indexes;  // the index shown after each press
+};
+
+class ChainBrowseTest : public CommandsTest, public testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(ChainBrowseTest, ArrowsStepThroughTheChainFieldsWithoutWrapping) {
+  const BrowseCase& browse = GetParam();
+  giveThreeChainFields();
+  if (browse.key == kit::key::Left) {
+    appState().currentChainIndex = 2;
+    appState().currentChainField = appState().chainFields[2];
+  }
+  std::vector<int> seen;
+  for (int i = 0; i < browse.presses; ++i) {
+    tap(browse.key);
+    seen.push_back(appState().currentChainIndex);
+    EXPECT_EQ(appState().currentChainField, appState().chainFields[seen.back()]);
+  }
+  EXPECT_EQ(seen, browse.indexes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChainBrowseTest,
+                         testing::Values(BrowseCase{kit::key::Right, 4, {1, 2, 2, 2}},
+                                         BrowseCase{kit::key::Left, 3, {1, 0, 0}}));
+
+class PuzzleBrowseTest : public CommandsTest, public testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(PuzzleBrowseTest, NAndPStepThroughThePuzzlesWithoutWrapping) {
+  const BrowseCase& browse = GetParam();
+  giveThreePuzzles();
+  if (browse.key == kit::key::P) {
+    appState().currentPuzzleIndex = 2;
+    appState().currentPuzzle = appState().puzzleGenerator.puzzles[2];
+  }
+  std::vector<int> seen;
+  for (int i = 0; i < browse.presses; ++i) {
+    tap(browse.key);
+    seen.push_back(appState().currentPuzzleIndex);
+    EXPECT_EQ(appState().currentPuzzle, appState().puzzleGenerator.puzzles[seen.back()]);
+  }
+  EXPECT_EQ(seen, browse.indexes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PuzzleBrowseTest,
+                         testing::Values(BrowseCase{kit::key::N, 3, {1, 2, 2}},
+                                         BrowseCase{kit::key::P, 3, {1, 0, 0}}));
+
+TEST_F(CommandsTest, HoldingNStepsOnePuzzleOnly) {
+  giveThreePuzzles();
+  desk.keys[kit::key::N] = 1;
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(appState().currentPuzzleIndex, 1);
+}
+
+TEST_F(CommandsTest, BrowsingWithEmptyListsChangesNothing) {
+  for (int key : {kit::key::N, kit::key::P, kit::key::Right, kit::key::Left}) tap(key);
+  const AppState& state = appState();
+  EXPECT_EQ(state.currentPuzzleIndex, 0);
+  EXPECT_EQ(state.currentChainIndex, 0);
+  EXPECT_EQ(state.currentPuzzle, Puzzle{});
+  EXPECT_EQ(state.currentChainField, Field{});
+}
+
+TEST_F(CommandsTest, BrowsingChainFieldsLeavesThePuzzlesAlone) {
+  giveThreeChainFields();
+  giveThreePuzzles();
+  appState().currentPuzzleIndex = 1;
+  appState().currentPuzzle = appState().puzzleGenerator.puzzles[1];
+  tap(kit::key::Right);
+  EXPECT_EQ(appState().currentPuzzleIndex, 1);
+  EXPECT_EQ(appState().currentPuzzle, appState().puzzleGenerator.puzzles[1]);
+  EXPECT_EQ(appState().puzzleGenerator.puzzles.size(), 3u);
+}
+
+struct BothArrowsCase {
+  int startIndex;
+  int endIndex;
+};
+
+class BothArrowsTest : public CommandsTest, public testing::WithParamInterface<BothArrowsCase> {};
+
+TEST_P(BothArrowsTest, RightRunsBeforeLeftInTheSameFrame) {
+  giveThreeChainFields();
+  AppState& state = appState();
+  state.currentChainIndex = GetParam().startIndex;
+  state.currentChainField = state.chainFields[GetParam().startIndex];
+  tapTogether({kit::key::Right, kit::key::Left});
+  EXPECT_EQ(state.currentChainIndex, GetParam().endIndex);
+  EXPECT_EQ(state.currentChainField, state.chainFields[GetParam().endIndex]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BothArrowsTest,
+                         testing::Values(BothArrowsCase{0, 0}, BothArrowsCase{1, 1},
+                                         BothArrowsCase{2, 1}));
+
+TEST_F(CommandsTest, SearchAndGenerationInOneFrameGenerateFromTheNewFirstField) {
+  chooseChainCount(2);
+  tapTogether({kit::key::C, kit::key::T});
+  const AppState& state = appState();
+  ASSERT_FALSE(state.chainFields.empty());
+  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[0]);
+  EXPECT_FALSE(state.puzzleGenerator.puzzles.empty());
+}
+
+TEST_F(CommandsTest, LinksAndGenerationInOneFrameShowThePuzzleFromBefore) {
+  chooseChainCount(2);
+  tap(kit::key::C);
+  const Puzzle before = appState().currentPuzzle;
+  CapturedOutput output;
+  tapTogether({kit::key::U, kit::key::T});
+  EXPECT_NE(appState().currentPuzzle, before) << "T made new puzzles";
+  EXPECT_NE(output.text().find(buildPuzzleLink(before) + "\n"), std::string::npos);
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(before)});
+}
+
+TEST_F(CommandsTest, SearchAndLinksInOneFramePrintTheNewChainField) {
+  chooseChainCount(2);
+  CapturedOutput output;
+  tapTogether({kit::key::C, kit::key::U});
+  ASSERT_FALSE(appState().chainFields.empty());
+  const std::string expected = buildChainLink(appState().chainFields[0]) + "\n";
+  EXPECT_EQ(output.text().substr(0, expected.size()), expected);
+  EXPECT_NE(appState().chainFields[0], Field{});
+}
+
+TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
+  chooseChainCount(2);
+  moveTo(350, 400);
+  desk.leftDown = true;
+  desk.keys[kit::key::N] = 1;
+  frame();
+  const AppState& state = appState();
+  ASSERT_GT(state.puzzleGenerator.puzzles.size(), 1u);
+  EXPECT_EQ(state.currentPuzzleIndex, 1) << "N stepped on from the click's first puzzle";
+  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[1]);
+}
+
+TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
+  chooseChainCount(2);
+  tap(kit::key::C);
+  const std::vector<Field> found = appState().chainFields;
+  ASSERT_GT(found.size(), 1u);
+  clickAt(340, 120);  // steps green, green: no such chain exists
+  tap(kit::key::C);
+  const AppState& state = appState();
+  EXPECT_TRUE(state.chainGenerator.results.empty());
+  EXPECT_EQ(state.chainFields, found);
+  EXPECT_EQ(state.currentChainField, found[0]);
+  tap(kit::key::Right);
+  EXPECT_EQ(state.currentChainIndex, 1);
+  EXPECT_EQ(state.currentChainField, found[1]);
+}
+
+// Browsing to puzzle 5, then a generation that finds nothing (4-piece chain fields give no
+// 3-pair puzzle) empties the list while the index stays: N and P must not step into it.
+TEST_F(CommandsTest, BrowsingAfterAGenerationThatFoundNothingStaysPut) {
+  chooseChainCount(2);
+  clickGenerate();
+  ASSERT_GE(appState().puzzleGenerator.puzzles.size(), 6u);
+  for (int i = 0; i < 5; ++i) tap(kit::key::N);
+  ASSERT_EQ(appState().currentPuzzleIndex, 5);
+  const Puzzle shown = appState().currentPuzzle;
+  chooseChainCount(1);
+  clickGenerate();
+  const AppState& state = appState();
+  ASSERT_FALSE(state.chainFields.empty());
+  ASSERT_TRUE(state.puzzleGenerator.puzzles.empty());
+  for (int key : {kit::key::P, kit::key::N, kit::key::P}) {
+    tap(key);
+    EXPECT_EQ(state.currentPuzzleIndex, 5);
+    EXPECT_EQ(state.currentPuzzle, shown);
+  }
+  tap(kit::key::T);  // still nothing to make
+  chooseTurnCount(1);
+  tap(kit::key::T);
+  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_EQ(state.currentPuzzleIndex, 0);
+  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
+}
+
+}  // namespace
