@@ -1,0 +1,68 @@
+// Visits per second of the chain search, fast and plain, on fixed seeds and settings.
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "chaingen/chain_search.h"
+#include "chaingen/random_source.h"
+
+namespace {
+
+void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerator&),
+                    const std::string& colors, unsigned seed, std::int64_t visitLimit) {
+  std::int64_t visits = 0;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    ChainFieldGenerator generator;
+    std::ostringstream console;
+    generator.console = &console;
+    generator.chainCount = static_cast<std::int32_t>(colors.size());
+    for (std::size_t step = 0; step < colors.size(); ++step)
+      generator.stepColors[step] =
+          static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
+    generator.visitLimit = visitLimit;
+    seedRandom(seed);
+    generate(generator);
+    visits += generator.searchVisits;
+    found = generator.results.size();
+  }
+  state.counters["visits/s"] =
+      benchmark::Counter(static_cast<double>(visits), benchmark::Counter::kIsRate);
+  state.counters["visits"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
+  state.counters["fields"] = static_cast<double>(found);
+}
+
+// 4 steps R G B Y, seed 1: 100 fields within a few thousand visits.
+void ChainSearchQuick(benchmark::State& state) {
+  runChainSearch(state, generateChainFields, "RGBY", 1, NoVisitLimit);
+}
+void ChainSearchQuickPlain(benchmark::State& state) {
+  runChainSearch(state, generateChainFieldsPlain, "RGBY", 1, NoVisitLimit);
+}
+
+// 6 steps R R R G R B, seed 1: about 200 million visits to 100 fields.
+void ChainSearchLong(benchmark::State& state) {
+  runChainSearch(state, generateChainFields, "RRRGRB", 1, NoVisitLimit);
+}
+void ChainSearchLongPlain(benchmark::State& state) {
+  runChainSearch(state, generateChainFieldsPlain, "RRRGRB", 1, NoVisitLimit);
+}
+
+// 8 steps R R R R R G B Y, seed 1, cut at 20 million visits.
+void ChainSearchEightStepsCut(benchmark::State& state) {
+  runChainSearch(state, generateChainFields, "RRRRRGBY", 1, 20'000'000);
+}
+void ChainSearchEightStepsCutPlain(benchmark::State& state) {
+  runChainSearch(state, generateChainFieldsPlain, "RRRRRGBY", 1, 20'000'000);
+}
+
+}  // namespace
+
+BENCHMARK(ChainSearchQuick)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainSearchQuickPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainSearchLong)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ChainSearchLongPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ChainSearchEightStepsCut)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ChainSearchEightStepsCutPlain)->Unit(benchmark::kMillisecond)->Iterations(1);

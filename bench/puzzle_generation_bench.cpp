@@ -1,0 +1,48 @@
+// Puzzle generation for 1 to 4 pairs on a fixed chain field: the pair extraction alone, fast and
+// plain, and the whole generation (extraction, shuffle, orientations). Each run starts with an
+// empty list that owns no memory, so the list's allocation is measured too.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_fields.h"
+#include "chaingen/random_source.h"
+#include "puzzlegen/puzzle_generator.h"
+
+namespace {
+
+void runExtraction(benchmark::State& state,
+                   void (*extract)(PuzzleGenerator&, const Field&, int, int)) {
+  const Field& field = benchChainFields().front();
+  const int turns = static_cast<int>(state.range(0));
+  PuzzleGenerator generator;
+  for (auto _ : state) {
+    std::vector<Puzzle>().swap(generator.puzzles);
+    extract(generator, field, 0, turns);
+    benchmark::DoNotOptimize(generator.puzzles.data());
+  }
+  state.counters["puzzles"] = static_cast<double>(generator.puzzles.size());
+}
+
+void ExtractPairs(benchmark::State& state) {
+  runExtraction(state, extractPairs);
+}
+void ExtractPairsPlain(benchmark::State& state) {
+  runExtraction(state, extractPairsPlain);
+}
+
+void GeneratePuzzles(benchmark::State& state) {
+  PuzzleGenerator generator;
+  generator.sourceField = benchChainFields().front();
+  generator.turnCount = static_cast<std::int32_t>(state.range(0));
+  seedRandom(1);
+  for (auto _ : state) {
+    std::vector<Puzzle>().swap(generator.puzzles);
+    benchmark::DoNotOptimize(generatePuzzles(generator));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(ExtractPairs)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExtractPairsPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzles)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
