@@ -24,6 +24,9 @@ bool finishOpening(std::string& error) {
 
 bool openWindow(const std::string& title, std::string& error) {
   if (state().open) close();
+  // The frame is one 640 x 480 picture copied to the window: the system's plain framebuffer is
+  // enough, and no GPU driver gets loaded for it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     SDL_Quit();
