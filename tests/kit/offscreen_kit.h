@@ -29,6 +29,7 @@ class OffscreenKit : public ::testing::Test {
     return pixels;
   }
 
+ public:
   // The number of pixels in [x1, x2) x [y1, y2) that are not black.
   static int litPixels(int x1, int y1, int x2, int y2) {
     int lit = 0;

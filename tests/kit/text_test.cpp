@@ -1,6 +1,12 @@
 // Text in the kit's font: where it lands, its colour and its Japanese glyphs.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "kit/kit.h"
 #include "tests/kit/offscreen_kit.h"
@@ -76,6 +82,39 @@ TEST_F(TextTest, TextEndsWhereItsViewEnds) {
   ASSERT_TRUE(kit::clearScreen());
   kit::drawText(10, 10, "AB", 0xFFFFFF);
   EXPECT_EQ(snapshot(), prefix);
+}
+
+// With a fontconfig set-up that knows no fonts, text is skipped and said so once.
+TEST(TextWithoutFont, DrawsNothingAndSaysSoOnce) {
+  namespace fs = std::filesystem;
+  {
+    std::string error;
+    ASSERT_TRUE(kit::openOffscreen(error)) << error;
+    const bool fontFound = kit::textAvailable();
+    kit::close();
+    if (!fontFound) GTEST_SKIP() << "no font here at all: the one warning was given already";
+  }
+  const fs::path config = fs::temp_directory_path() / ("kit-no-fonts-" + std::to_string(getpid()));
+  {
+    std::ofstream out(config);
+    out << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  }
+  ASSERT_EQ(setenv("FONTCONFIG_FILE", config.c_str(), 1), 0);
+  testing::internal::CaptureStderr();
+  for (int round = 0; round < 2; ++round) {
+    std::string error;
+    ASSERT_TRUE(kit::openOffscreen(error)) << error;
+    EXPECT_FALSE(kit::textAvailable());
+    kit::drawText(10, 10, "連鎖 Chain", 0xFFFFFF);
+    kit::drawFormattedText(10, 30, 0xFFFFFF, "%d", 5);
+    EXPECT_EQ(OffscreenKit::litPixels(0, 0, kit::ScreenWidth, kit::ScreenHeight), 0);
+    kit::close();
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  unsetenv("FONTCONFIG_FILE");
+  fs::remove(config);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("font"), std::string::npos) << said;
 }
 
 }  // namespace
