@@ -10,9 +10,19 @@
 
 namespace {
 
+// Every column filled to row 12 without a group: all 11^n sequences of n pairs are legal
+// (14,641 puzzles for 4 pairs), the most the extraction can make.
+Field fullField() {
+  Field field;
+  for (int column = 1; column <= FieldColumns; ++column) {
+    for (int row = 1; row < FieldRows; ++row)
+      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
+  }
+  return field;
+}
+
 void runExtraction(benchmark::State& state,
-                   void (*extract)(PuzzleGenerator&, const Field&, int, int)) {
-  const Field& field = benchChainFields().front();
+                   void (*extract)(PuzzleGenerator&, const Field&, int, int), const Field& field) {
   const int turns = static_cast<int>(state.range(0));
   PuzzleGenerator generator;
   for (auto _ : state) {
@@ -24,10 +34,16 @@ void runExtraction(benchmark::State& state,
 }
 
 void ExtractPairs(benchmark::State& state) {
-  runExtraction(state, extractPairs);
+  runExtraction(state, extractPairs, benchChainFields().front());
 }
 void ExtractPairsPlain(benchmark::State& state) {
-  runExtraction(state, extractPairsPlain);
+  runExtraction(state, extractPairsPlain, benchChainFields().front());
+}
+void ExtractPairsFullField(benchmark::State& state) {
+  runExtraction(state, extractPairs, fullField());
+}
+void ExtractPairsFullFieldPlain(benchmark::State& state) {
+  runExtraction(state, extractPairsPlain, fullField());
 }
 
 void GeneratePuzzles(benchmark::State& state) {
@@ -45,4 +61,6 @@ void GeneratePuzzles(benchmark::State& state) {
 
 BENCHMARK(ExtractPairs)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtractPairsPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExtractPairsFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExtractPairsFullFieldPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzles)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
