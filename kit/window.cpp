@@ -27,6 +27,8 @@ bool openWindow(const std::string& title, std::string& error) {
   // The frame is one 640 x 480 picture copied to the window: the system's plain framebuffer is
   // enough, and no GPU driver gets loaded for it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A small tool window: the desktop's compositor keeps running while it is open.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     SDL_Quit();
