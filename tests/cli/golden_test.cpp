@@ -94,6 +94,9 @@ TEST_P(GoldenOutput, MatchesFixture) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenOutput,
                          testing::Values("chains_rrg_seed1", "chains_by_on_ojama_seed7",
                                          "chains_rrrg_finds_nothing", "puzzles_two_turns_seed3",
-                                         "generate_rgby_seed1", "generate_no_puzzle_seed5"));
+                                         "generate_rgby_seed1", "generate_no_puzzle_seed5",
+                                         // The long 6-step search's first fields, found after
+                                         // 21.8 million visits; the run is cut at 22 million.
+                                         "chains_rrrgrb_seed1_first_fields"));
 
 }  // namespace
