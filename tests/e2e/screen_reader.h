@@ -1,0 +1,51 @@
+#pragma once
+// What the X server shows of the program's window: the window of a process, its plain title,
+// and whole-window screenshots. No X11 type appears here (its macros clash with GoogleTest).
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One captured frame of the window, colours as 0xRRGGBB.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  // The colour at (x, y); 0xFFFFFFFF outside the picture.
+  std::uint32_t at(int x, int y) const;
+};
+
+// A rectangle of window pixels, both ends included.
+struct Area {
+  int left, top, right, bottom;
+};
+
+// True when both screenshots hold the same colours everywhere in `area`.
+bool sameInArea(const Screenshot& a, const Screenshot& b, const Area& area);
+
+class ScreenReader {
+ public:
+  using WindowId = unsigned long;
+
+  explicit ScreenReader(const std::string& display);
+  ~ScreenReader();
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+
+  // The viewable window that the process `pid` has put up (its _NET_WM_PID), or 0.
+  WindowId windowOf(pid_t pid);
+  // The window's WM_NAME, the title an older window manager shows, or empty.
+  std::string plainTitle(WindowId window);
+  // Reads the whole window; false when it cannot be read (not mapped, gone).
+  bool capture(WindowId window, Screenshot& shot);
+
+ private:
+  WindowId findBelow(WindowId parent, pid_t pid);
+
+  void* display_ = nullptr;
+};
