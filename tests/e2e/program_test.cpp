@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,13 +143,40 @@ struct LinkedPuzzle {
   int closingDigit = -1;
 };
 
+bool allSymbols(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return symbolIndex(c) >= 0; });
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+// Reads "http://<host>/simu/pn.html?<field code>_<pair codes>__u0<digit>"; nothing when the link
+// has another shape.
 std::optional<LinkedPuzzle> readPuzzleLink(const std::string& link) {
-  static const std::regex Shape(
-      "^http://(.+)/simu/pn\\.html\\?([0-9a-zA-Z]+)_(([0-9a-zA-Z]{2})*)__u0([0-9])$");
-  std::smatch parts;
-  if (!std::regex_match(link, parts, Shape) || parts[1] != PuzzleHost) return std::nullopt;
-  std::string fieldCode = parts[2];
-  if (fieldCode.size() > 39) return std::nullopt;
+  const std::string prefix = "http://" + PuzzleHost + "/simu/pn.html?";
+  if (!startsWith(link, prefix)) return std::nullopt;
+  const std::string body = link.substr(prefix.size());
+  const std::size_t separator = body.find('_');
+  const std::string ending = "__u0";
+  if (separator == std::string::npos || body.size() < separator + 1 + ending.size() + 1) {
+    return std::nullopt;
+  }
+  std::string fieldCode = body.substr(0, separator);
+  const std::string pairCodes =
+      body.substr(separator + 1, body.size() - separator - 1 - ending.size() - 1);
+  const char closing = body.back();
+  if (fieldCode.empty() || fieldCode.size() > 39 || !allSymbols(fieldCode) ||
+      pairCodes.size() % 2 != 0 || !allSymbols(pairCodes) ||
+      body.compare(body.size() - ending.size() - 1, ending.size(), ending) != 0 || closing < '0' ||
+      closing > '9') {
+    return std::nullopt;
+  }
   fieldCode.insert(0, 39 - fieldCode.size(), '0');
   LinkedPuzzle puzzle;
   for (int i = 0; i < 39; ++i) {
@@ -160,22 +186,24 @@ std::optional<LinkedPuzzle> readPuzzleLink(const std::string& link) {
     puzzle.cells[leftColumn][row] = pieceOfCode(index / 8);
     puzzle.cells[leftColumn + 1][row] = pieceOfCode(index % 8);
   }
-  const std::string pairCodes = parts[3];
-  for (std::size_t i = 0; i + 1 < pairCodes.size(); i += 2) {
-    if (pairCodes[i + 1] != '1') return std::nullopt;
+  for (std::size_t i = 0; i < pairCodes.size(); i += 2) {
     const int index = symbolIndex(pairCodes[i]);
+    if (pairCodes[i + 1] != '1' || index % 2 != 0 || index >= 48) return std::nullopt;
     puzzle.pairs.emplace_back(pieceOfCode(index % 12 / 2 + 1), pieceOfCode(index / 12 + 1));
   }
-  puzzle.closingDigit = std::stoi(parts[5]);
+  puzzle.closingDigit = closing - '0';
   return puzzle;
 }
 
 // The chain link's 78 cell digits, top row first, or nothing when the link has another shape.
 std::optional<std::string> chainLinkDigits(const std::string& link) {
-  static const std::regex Shape("^http://(.+)/blib/rensim/\\?\\?([04567]{78})$");
-  std::smatch parts;
-  if (!std::regex_match(link, parts, Shape) || parts[1] != ChainHost) return std::nullopt;
-  return parts[2].str();
+  const std::string prefix = "http://" + ChainHost + "/blib/rensim/??";
+  if (!startsWith(link, prefix)) return std::nullopt;
+  const std::string digits = link.substr(prefix.size());
+  if (digits.size() != 78 || digits.find_first_not_of("04567") != std::string::npos) {
+    return std::nullopt;
+  }
+  return digits;
 }
 
 Piece pieceOfChainDigit(char digit) {
@@ -199,12 +227,25 @@ bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// The number after ">発見:", once the search has reported it.
+// The number after ">発見:", once the search has reported it on a whole line.
 std::optional<int> fieldsFound(const std::string& console) {
-  static const std::regex Report(">発見:([0-9]+)\n");
-  std::smatch parts;
-  if (!std::regex_search(console, parts, Report)) return std::nullopt;
-  return std::stoi(parts[1]);
+  const std::string report = ">発見:";
+  const std::size_t start = console.find(report);
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t end = console.find('\n', start);
+  if (end == std::string::npos) return std::nullopt;
+  const std::string number = console.substr(start + report.size(), end - start - report.size());
+  if (!allDigits(number)) return std::nullopt;
+  return std::stoi(number);
+}
+
+// A progress line of the search: "%4d/%d", fields found and candidates visited.
+bool isProgressLine(const std::string& line) {
+  const std::size_t slash = line.find('/');
+  if (slash == std::string::npos) return false;
+  const std::size_t first = line.find_first_not_of(' ');
+  return first < slash && allDigits(line.substr(first, slash - first)) &&
+         allDigits(line.substr(slash + 1));
 }
 
 // --- The program in its window ------------------------------------------------------------------
@@ -407,17 +448,12 @@ TEST_F(ProgramTest, GenerateButtonSearchesAndOpensThePuzzleOnDisplay) {
   ASSERT_GE(lines.size(), 2u) << report();
   EXPECT_EQ(lines.front(), ">探索開始");
   EXPECT_EQ(lines.back(), ">発見:100") << "the default 4-step search always fills its list";
-  static const std::regex Progress("^ *[0-9]+/[0-9]+$");
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    EXPECT_TRUE(std::regex_match(lines[i], Progress)) << "progress line: " << lines[i];
+    EXPECT_TRUE(isProgressLine(lines[i])) << "progress line: " << lines[i];
   }
 
   const std::vector<std::string> links = program_->openedLinks();
   ASSERT_EQ(links.size(), 1u);
-  static const std::regex Body("^[0-9a-zA-Z]+_([0-9a-zA-Z]{2}){3}__u0[0-9]$");
-  const std::string prefix = "http://" + PuzzleHost + "/simu/pn.html?";
-  ASSERT_EQ(links[0].substr(0, prefix.size()), prefix) << links[0];
-  EXPECT_TRUE(std::regex_match(links[0].substr(prefix.size()), Body)) << links[0];
   const std::optional<LinkedPuzzle> puzzle = readPuzzleLink(links[0]);
   ASSERT_TRUE(puzzle.has_value()) << links[0];
   EXPECT_EQ(puzzle->closingDigit, 4) << "a puzzle from a 4-step chain field";
