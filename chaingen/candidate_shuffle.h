@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "chaingen/draw_batch.h"
 #include "chaingen/random_source.h"
 
 // For each list length i up to Length, what randomIndex(i) needs besides its one draw: the
@@ -28,19 +29,26 @@ struct DrawDivisors {
 };
 
 // Shuffles the list as randomShuffle does, drawing from `random` (the system's source).
+//
+// The draws come in runs from a DrawBatch: while n elements are still to be placed, the next n
+// draws are all needed (each places one element or is drawn again), so they are taken in one
+// go and only redraws lead to a further, shorter run.
 template <typename T, std::size_t Length>
 void shuffleCandidates(std::array<T, Length>& list, LibcRandom& random) {
   static constexpr DrawDivisors<Length> divisors;
-  for (std::uint32_t i = 2; i <= Length; ++i) {
-    std::uint32_t j;
-    for (;;) {
-      const auto value = static_cast<std::uint32_t>(random.next() & 0x7FFF);
+  DrawBatch draws(random, Length - 1);
+  std::uint32_t i = 2;
+  while (i <= Length) {
+    const std::size_t wanted = Length + 1 - i;
+    const std::size_t count = wanted < DrawBatch::MaxTake ? wanted : DrawBatch::MaxTake;
+    const std::uint32_t* words = draws.take(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const auto value = static_cast<std::uint32_t>(DrawBatch::valueOf(words[k]) & 0x7FFF);
       const auto quotient = static_cast<std::uint32_t>((value * divisors.reciprocal[i]) >> 32);
-      if (quotient < divisors.acceptBelow[i]) {
-        j = value - quotient * i;
-        break;
-      }
+      if (quotient >= divisors.acceptBelow[i]) continue;  // drawn again
+      const std::uint32_t j = value - quotient * i;
+      std::swap(list[i - 1], list[j]);
+      ++i;
     }
-    std::swap(list[i - 1], list[j]);
   }
 }

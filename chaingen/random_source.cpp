@@ -17,6 +17,16 @@ void LibcRandom::reseed(unsigned seed) {
   for (int i = 0; i < 10 * Degree; ++i) next();
 }
 
+void LibcRandom::copyWords(std::uint32_t* oldestFirst) const {
+  for (int i = 0; i < Degree; ++i) oldestFirst[i] = state_[(front_ + i) % Degree];
+}
+
+void LibcRandom::setWords(const std::uint32_t* oldestFirst) {
+  for (int i = 0; i < Degree; ++i) state_[i] = oldestFirst[i];
+  front_ = 0;
+  rear_ = Degree - Separation;
+}
+
 LibcRandom& systemRandom() {
   static LibcRandom generator;
   return generator;

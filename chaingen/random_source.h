@@ -22,9 +22,17 @@ class LibcRandom {
     return static_cast<std::int32_t>(value);
   }
 
- private:
   static constexpr int Degree = 31;
   static constexpr int Separation = 3;
+
+  // Copies the Degree raw words of the state, oldest first: next() adds word Separation - 1
+  // positions from the end to word 0 and outputs that sum.
+  void copyWords(std::uint32_t* oldestFirst) const;
+
+  // Sets the state to these Degree raw words, oldest first (the inverse of copyWords).
+  void setWords(const std::uint32_t* oldestFirst);
+
+ private:
   std::uint32_t state_[Degree];
   int front_ = Separation;
   int rear_ = 0;
