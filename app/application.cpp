@@ -27,14 +27,27 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-// Handles are stored untested: an image that failed to load keeps InvalidImage and draws nothing.
+namespace {
+
+// Loads one piece image; a file that fails to load is said once on standard error and keeps
+// InvalidImage, so pieces of that colour are simply not drawn.
+kit::ImageHandle loadPieceImage(const char* path) {
+  const kit::ImageHandle image = kit::loadImage(path);
+  if (image == kit::InvalidImage) {
+    std::fprintf(stderr, "KwizBlibGenerator: cannot load %s; its pieces are not drawn\n", path);
+  }
+  return image;
+}
+
+}  // namespace
+
 void loadPieceImages() {
   AppState& state = appState();
-  state.redImage = kit::loadImage("data/blib/blib_red.png");
-  state.greenImage = kit::loadImage("data/blib/blib_green.png");
-  state.blueImage = kit::loadImage("data/blib/blib_blue.png");
-  state.yellowImage = kit::loadImage("data/blib/blib_yellow.png");
-  state.ojamaImage = kit::loadImage("data/blib/blib_ojama.png");
+  state.redImage = loadPieceImage("data/blib/blib_red.png");
+  state.greenImage = loadPieceImage("data/blib/blib_green.png");
+  state.blueImage = loadPieceImage("data/blib/blib_blue.png");
+  state.yellowImage = loadPieceImage("data/blib/blib_yellow.png");
+  state.ojamaImage = loadPieceImage("data/blib/blib_ojama.png");
 }
 
 void shutdownWidgets() {

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "kit/kit.h"
 #include "kit/state.h"
 
@@ -12,6 +15,26 @@ namespace kit {
 using detail::state;
 
 namespace {
+
+// Picks the video drivers that show a real window, unless the user chose one: without this, SDL
+// falls back to an invisible off-screen driver when there is no display, and the program would
+// run unseen instead of saying that it cannot open its window.
+void chooseWindowDrivers() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen != nullptr && *chosen != '\0') return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != '\0' ? "wayland,x11" : "x11");
+}
+
+// Why no window could be opened, in the user's terms where we can tell.
+std::string windowError() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool noDisplay =
+      (display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0');
+  if (noDisplay) return "cannot open the window: no display (DISPLAY is not set)";
+  return std::string("cannot open the window: ") + SDL_GetError();
+}
 
 // Starts the parts shared by both modes, or undoes everything when that fails.
 bool finishOpening(std::string& error) {
@@ -29,8 +52,9 @@ bool openWindow(const std::string& title, std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A small tool window: the desktop's compositor keeps running while it is open.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  chooseWindowDrivers();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open the window: ") + SDL_GetError();
+    error = windowError();
     SDL_Quit();
     return false;
   }

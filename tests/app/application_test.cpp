@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "app/app_state.h"
 #include "tests/ui/ui_test_support.h"
@@ -23,9 +25,17 @@ TEST_F(ApplicationTest, PieceImagesLoadFromTheWorkingDirectory) {
   EXPECT_EQ(handles.count(kit::InvalidImage), 0u);
 }
 
-TEST_F(ApplicationTest, MissingImageFilesLeaveInvalidHandlesAndTheLoopRuns) {
+TEST_F(ApplicationTest, MissingImageFilesAreSaidOnceEachLeaveInvalidHandlesAndTheLoopRuns) {
   std::filesystem::current_path(std::filesystem::temp_directory_path());
+  testing::internal::CaptureStderr();
   loadPieceImages();
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const char* name : {"blib_red", "blib_green", "blib_blue", "blib_yellow", "blib_ojama"}) {
+    const size_t at = said.find(name);
+    EXPECT_NE(at, std::string::npos) << name;
+    EXPECT_EQ(said.find(name, at + 1), std::string::npos) << name << " said twice";
+  }
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 5);
   const AppState& state = appState();
   for (kit::ImageHandle handle :
        {state.redImage, state.greenImage, state.blueImage, state.yellowImage, state.ojamaImage}) {
