@@ -160,15 +160,14 @@ TEST(WindowWithoutDisplay, OpeningFailsWithAClearError) {
   const char* savedDisplay = std::getenv("DISPLAY");
   const std::string display = savedDisplay != nullptr ? savedDisplay : "";
   unsetenv("DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  // No driver chosen: SDL must not fall back to an invisible window.
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("WAYLAND_DISPLAY");
   std::string error;
   EXPECT_FALSE(kit::openWindow(Title, error));
-  const std::string prefix = "cannot open the window: ";
-  EXPECT_EQ(error.substr(0, prefix.size()), prefix);
-  EXPECT_GT(error.size(), prefix.size()) << "the reason follows";
+  EXPECT_EQ(error, "cannot open the window: no display (DISPLAY is not set)");
   EXPECT_FALSE(kit::processMessages());
   EXPECT_FALSE(kit::clearScreen());
-  unsetenv("SDL_VIDEODRIVER");
   if (savedDisplay != nullptr) setenv("DISPLAY", display.c_str(), 1);
 }
 
