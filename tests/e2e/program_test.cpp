@@ -599,8 +599,6 @@ void PrintTo(const NoDisplayCase& noDisplay, std::ostream* out) {
 class ProgramWithoutDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(ProgramWithoutDisplayTest, SaysWhyOnOneLineAndFails) {
-  GTEST_SKIP() << "known fault: without an X display SDL falls back to its invisible offscreen "
-                  "video driver, so the program runs on with no window instead of failing";
   const std::optional<std::string> display =
       GetParam().setDisplay ? std::optional(unusedDisplay()) : std::nullopt;
   ProgramRun program(display);
