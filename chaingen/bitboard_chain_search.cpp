@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "chaingen/candidate_shuffle.h"
 #include "chaingen/candidate_table.h"
@@ -11,8 +17,59 @@
 
 namespace {
 
-// Candidates of columns 1-6 come first in index order; those of columns 7-12 never fit.
-constexpr int FieldCandidates = FieldColumns * CandidateBaseRows * ShapeCount;
+// Candidates of columns 1-6 come first in index order, a column's together; those of columns
+// 7-12 never fit.
+constexpr int ColumnCandidates = CandidateBaseRows * ShapeCount;
+constexpr int FieldCandidates = FieldColumns * ColumnCandidates;
+
+// In a level's list, the bit that marks a candidate that fits; the index is in the bits below.
+constexpr std::uint16_t FitsBit = 0x8000;
+constexpr int PositionWords = (CandidateCount + 63) / 64;
+using Positions = std::array<std::uint64_t, PositionWords>;  // a bit per list position
+
+// The level's list before the shuffle: every index in order, marked where the candidate fits on
+// these heights (which stay the same for the whole level).
+void markFitting(const Bitboard& board, const CandidateTable& table,
+                 std::array<std::uint16_t, CandidateCount>& list) {
+  for (int column = 0; column < FieldColumns; ++column) {
+    std::uint32_t window;
+    std::memcpy(&window, board.heights.data() + column, sizeof window);
+    for (int index = column * ColumnCandidates; index < (column + 1) * ColumnCandidates; ++index) {
+      const bool fits = windowFits(window, table.fits[index]);
+      list[index] = static_cast<std::uint16_t>(index | (fits ? FitsBit : 0));
+    }
+  }
+  std::copy(table.ordered.begin() + FieldCandidates, table.ordered.end(),
+            list.begin() + FieldCandidates);
+}
+
+// The positions of the marked entries of the list.
+//
+// Eight entries at a time: saturating each to a signed byte keeps its sign, the mark, and the
+// byte signs gather into eight bits:
+//   entries      8005 0012 8300 0007 ...   (marked: the first and the third)
+//   as bytes     80   12   80   07   ...
+//   sign bits    1    0    1    0    ...   -> positions bits 0 to 7
+Positions markedPositions(const std::array<std::uint16_t, CandidateCount>& list) {
+  Positions positions{};
+#if defined(__SSE2__)
+  static_assert(CandidateCount % 8 == 0);
+  std::array<std::uint8_t, sizeof(Positions)> bytes{};
+  for (int chunk = 0; chunk < CandidateCount / 8; ++chunk) {
+    const __m128i entries =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(list.data() + chunk * 8));
+    bytes[chunk] =
+        static_cast<std::uint8_t>(_mm_movemask_epi8(_mm_packs_epi16(entries, _mm_setzero_si128())));
+  }
+  std::memcpy(positions.data(), bytes.data(), sizeof positions);  // little-endian: byte 0 low
+#else
+  for (int position = 0; position < CandidateCount; ++position) {
+    if ((list[position] & FitsBit) != 0)
+      positions[position / 64] |= std::uint64_t{1} << (position % 64);
+  }
+#endif
+  return positions;
+}
 
 struct Search {
   ChainFieldGenerator& generator;
@@ -69,55 +126,48 @@ void searchLevel(Search& search, const Bitboard& board, int depth) {
   const CandidateTable& table = search.table;
   const int slot = codeSlot(generator.stepColors[generator.chainCount - 1 - depth]);
   const bool lastLevel = depth + 1 >= generator.chainCount;
-  std::array<std::uint16_t, CandidateCount> order = table.ordered;
+  // Whether a candidate fits depends on this level's heights alone: each is tested once, before
+  // the shuffle, and only the positions of those that fit are gone through; the others are
+  // only counted.
+  std::array<std::uint16_t, CandidateCount> order;
+  markFitting(board, table, order);
   shuffleCandidates(order, search.random);
-
-  // Whether a candidate fits depends on this level's heights alone: each is tested once, and
-  // the positions in the shuffled order of those that fit are gathered without a branch. The
-  // others are only counted.
-  std::array<std::uint8_t, CandidateCount> fits;
-  for (int index = 0; index < FieldCandidates; ++index)
-    fits[index] = placementFits(board.heights.data(), table.fits[index]) ? 1 : 0;
-  std::fill(fits.begin() + FieldCandidates, fits.end(), std::uint8_t{0});
-  std::array<std::uint16_t, CandidateCount> fitting;
-  std::size_t fittingCount = 0;
-  for (std::size_t position = 0; position < CandidateCount; ++position) {
-    fitting[fittingCount] = static_cast<std::uint16_t>(position);
-    fittingCount += fits[order[position]];
-  }
+  const Positions fitting = markedPositions(order);
 
   // The visit count at a position p of this level is p + 1 + before, where `before` also
   // takes in the visits of the levels below.
   std::int64_t before = search.visits;
-  for (std::size_t f = 0; f < fittingCount; ++f) {
-    const std::int64_t position = fitting[f];
-    const std::int64_t visit = before + position + 1;
-    if (visit >= search.checkpoint && !countVisitsTo(search, visit)) return;
-    const std::uint16_t index = order[position];
-    const PlacementCells& cells = table.cells[index];
-    Bitboard grown = board;
-    insertPlacement(grown, table.fits[index], cells, slot);
-    // The new group lies within rows 1-9 and is connected, so it has more than four pieces
-    // exactly when a piece of its colour touches it; else it is a group of its own, left out
-    // of the test of the others.
-    if (!(cells.border & grown.codes[slot]).isZero()) continue;
-    std::array<Lanes, CodeSlots> others = grown.codes;
-    others[slot] = others[slot].without(cells.group);
-    if (anyGroupOfFour(others)) continue;
-    if (!lastLevel) {
-      search.visits = visit;
-      searchLevel(search, grown, depth + 1);
-      before = search.visits - position - 1;
-      continue;
-    }
-    // The group's whole area is the group itself: exposed when a cell two rows above one of
-    // its pieces is empty.
-    const Lanes empty = fieldCells().without(occupiedCells(grown));
-    if ((cells.group & empty.rowsDown<2>()).isZero()) continue;
-    generator.results.push_back(toField(grown));
-    if (generator.results.size() >= MaxChainFields) {
-      search.visits = visit;
-      search.checkpoint = visit + 1;
+  for (int word = 0; word < PositionWords; ++word) {
+    for (std::uint64_t bits = fitting[word]; bits != 0; bits &= bits - 1) {
+      const std::int64_t position = word * 64 + std::countr_zero(bits);
+      const std::int64_t visit = before + position + 1;
+      if (visit >= search.checkpoint && !countVisitsTo(search, visit)) return;
+      const int index = order[position] & ~FitsBit;
+      const PlacementCells& cells = table.cells[index];
+      Bitboard grown = board;
+      insertPlacement(grown, table.fits[index], cells, slot);
+      // The new group lies within rows 1-9 and is connected, so it has more than four pieces
+      // exactly when a piece of its colour touches it; else it is a group of its own, left out
+      // of the test of the others.
+      if (!(cells.border & grown.codes[slot]).isZero()) continue;
+      std::array<Lanes, CodeSlots> others = grown.codes;
+      others[slot] = others[slot].without(cells.group);
+      if (anyGroupOfFour(others)) continue;
+      if (!lastLevel) {
+        search.visits = visit;
+        searchLevel(search, grown, depth + 1);
+        before = search.visits - position - 1;
+        continue;
+      }
+      // The group's whole area is the group itself: exposed when a cell two rows above one of
+      // its pieces is empty.
+      const Lanes empty = fieldCells().without(occupiedCells(grown));
+      if ((cells.group & empty.rowsDown<2>()).isZero()) continue;
+      generator.results.push_back(toField(grown));
+      if (generator.results.size() >= MaxChainFields) {
+        search.visits = visit;
+        search.checkpoint = visit + 1;
+      }
     }
   }
   countVisitsTo(search, before + CandidateCount);

@@ -35,6 +35,14 @@ struct ShapePlacement {
 // The candidate prepared; column 1 to 13, base row 1 to 13, shape 0 to 18.
 ShapePlacement makePlacement(int column, int baseRow, int shapeIndex);
 
+// placementFits on the four heights from the candidate's column on, already read as one word.
+inline bool windowFits(std::uint32_t window, const PlacementFit& fit) {
+  constexpr std::uint32_t topBits = 0x80808080u;
+  const std::uint32_t highEnough = (window | topBits) - fit.lowestHeights;
+  const std::uint32_t lowEnough = (fit.highestHeights | topBits) - window;
+  return (highEnough & lowEnough & topBits) == topBits;
+}
+
 // True when the candidate fits on these heights (as canInsertShape).
 //
 // The four heights from the candidate's column on are read as one word, a byte each, all below
@@ -45,12 +53,9 @@ ShapePlacement makePlacement(int column, int baseRow, int shapeIndex);
 //   - lowest  02 05 00 00     ->  81 80 8D 8D   top bits 1 1 1 1: every height high enough
 //   (highest 0B 0F 7F 7F) | 0x80 - heights  ->  88 8A F2 F2   top bits 1 1 1 1: fits
 inline bool placementFits(const std::uint8_t* heights, const PlacementFit& fit) {
-  constexpr std::uint32_t topBits = 0x80808080u;
   std::uint32_t window;
   std::memcpy(&window, heights + fit.firstLane, sizeof window);
-  const std::uint32_t highEnough = (window | topBits) - fit.lowestHeights;
-  const std::uint32_t lowEnough = (fit.highestHeights | topBits) - window;
-  return (highEnough & lowEnough & topBits) == topBits;
+  return windowFits(window, fit);
 }
 
 // Inserts a candidate that fits, with the colour of `slot` (as insertShape).
