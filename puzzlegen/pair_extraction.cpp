@@ -2,10 +2,12 @@
 // height, the piece is read from the field as given, and a puzzle's start field is that field
 // with the cells above the heights cleared. Only the leaves allocate, into room made up front.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "field/bitboard_groups.h"
 #include "puzzlegen/pair_placements.h"
+#include "puzzlegen/pair_sequences.h"
 #include "puzzlegen/puzzle_generator.h"
 
 namespace {
@@ -95,6 +97,59 @@ void extractLevel(const Extraction& extraction, const Heights& heights, int dept
 // Above this many pairs still to lift, the puzzles are not counted before they are appended.
 constexpr int MaxCountedLevels = 4;
 
+// This level's placements, each tried first: the heights it leaves, the rows it lifts, and
+// whether it is allowed (at depth 0 not when a group of four is left).
+struct FirstLevel {
+  std::array<Heights, PlacementCount> liftedHeights{};
+  std::array<LiftedRows, PlacementCount> liftedRows{};
+  std::array<bool, PlacementCount> allowed{};
+};
+
+FirstLevel firstLevel(const Field& field, const Bitboard& board, const Heights& fieldHeights,
+                      int depth) {
+  FirstLevel level;
+  for (int index = 0; index < PlacementCount; ++index) {
+    level.liftedHeights[index] = fieldHeights;
+    if (!liftPair(level.liftedHeights[index], index, level.liftedRows[index])) continue;
+    if (depth == 0) {
+      const int column = placementColumns[index];
+      const int secondColumn = column + placementHorizontal[index];
+      const LiftedRows& rows = level.liftedRows[index];
+      std::array<Lanes, CodeSlots> left = board.codes;
+      Lanes& firstCode = left[codeSlot(field.cellAt(column, rows.first))];
+      firstCode = firstCode.without(cellBit(column, rows.first));
+      Lanes& secondCode = left[codeSlot(field.cellAt(secondColumn, rows.second))];
+      secondCode = secondCode.without(cellBit(secondColumn, rows.second));
+      if (anyGroupOfFour(left)) continue;
+    }
+    level.allowed[index] = true;
+  }
+  return level;
+}
+
+Heights heightsOf(const Field& field) {
+  Heights heights;
+  for (int column = 1; column <= FieldColumns; ++column)
+    heights[column - 1] = static_cast<std::uint8_t>(columnHeight(field, column));
+  return heights;
+}
+
+// Appends the placement indices of every sequence below this level, depth first.
+void findLevel(const Heights& heights, int depth, int turnCount, std::uint8_t* path,
+               std::vector<std::uint8_t>& sequences) {
+  for (int index = 0; index < PlacementCount; ++index) {
+    Heights lifted = heights;
+    LiftedRows rows;
+    if (!liftPair(lifted, index, rows)) continue;
+    path[depth] = static_cast<std::uint8_t>(index);
+    if (depth + 1 < turnCount) {
+      findLevel(lifted, depth + 1, turnCount, path, sequences);
+    } else {
+      sequences.insert(sequences.end(), path, path + turnCount);
+    }
+  }
+}
+
 }  // namespace
 
 void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int turnCount) {
@@ -103,42 +158,73 @@ void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int
     extractPairsPlain(generator, field, depth, turnCount);
     return;
   }
-  Extraction extraction{generator, field, {}, turnCount};
-  for (int column = 1; column <= FieldColumns; ++column)
-    extraction.fieldHeights[column - 1] = static_cast<std::uint8_t>(columnHeight(field, column));
+  Extraction extraction{generator, field, heightsOf(field), turnCount};
 
   // This level's placements first, so that the puzzles below them are counted before any is made.
-  std::array<Heights, PlacementCount> liftedHeights{};
-  std::array<LiftedRows, PlacementCount> liftedRows{};
-  std::array<bool, PlacementCount> allowed{};
+  const FirstLevel level = firstLevel(field, board, extraction.fieldHeights, depth);
   const int levels = turnCount - depth;
-  std::size_t puzzleCount = 0;
-  for (int index = 0; index < PlacementCount; ++index) {
-    liftedHeights[index] = extraction.fieldHeights;
-    if (!liftPair(liftedHeights[index], index, liftedRows[index])) continue;
-    if (depth == 0) {
-      const int column = placementColumns[index];
-      const int secondColumn = column + placementHorizontal[index];
-      std::array<Lanes, CodeSlots> left = board.codes;
-      Lanes& firstCode = left[codeSlot(field.cellAt(column, liftedRows[index].first))];
-      firstCode = firstCode.without(cellBit(column, liftedRows[index].first));
-      Lanes& secondCode = left[codeSlot(field.cellAt(secondColumn, liftedRows[index].second))];
-      secondCode = secondCode.without(cellBit(secondColumn, liftedRows[index].second));
-      if (anyGroupOfFour(left)) continue;
+  if (levels <= MaxCountedLevels) {
+    std::size_t puzzleCount = 0;
+    for (int index = 0; index < PlacementCount; ++index) {
+      if (!level.allowed[index]) continue;
+      puzzleCount += levels == 1 ? 1 : countSequences(level.liftedHeights[index], levels - 1);
     }
-    allowed[index] = true;
-    if (levels <= MaxCountedLevels)
-      puzzleCount += levels == 1 ? 1 : countSequences(liftedHeights[index], levels - 1);
+    generator.puzzles.reserve(generator.puzzles.size() + puzzleCount);
   }
-  if (levels <= MaxCountedLevels) generator.puzzles.reserve(generator.puzzles.size() + puzzleCount);
 
   for (int index = 0; index < PlacementCount; ++index) {
-    if (!allowed[index]) continue;
-    recordPair(extraction, index, liftedRows[index], depth);
+    if (!level.allowed[index]) continue;
+    recordPair(extraction, index, level.liftedRows[index], depth);
     if (depth + 1 < turnCount) {
-      extractLevel(extraction, liftedHeights[index], depth + 1);
+      extractLevel(extraction, level.liftedHeights[index], depth + 1);
     } else {
-      appendPuzzle(extraction, liftedHeights[index]);
+      appendPuzzle(extraction, level.liftedHeights[index]);
     }
+  }
+}
+
+bool findPairSequences(const Field& field, int turnCount, std::vector<std::uint8_t>& sequences) {
+  Bitboard board;
+  if (turnCount < 1 || turnCount > MaxTurnCount || !isSettled(field) || !toBitboard(field, board))
+    return false;
+  const FirstLevel level = firstLevel(field, board, heightsOf(field), 0);
+  if (turnCount <= MaxCountedLevels) {
+    std::size_t count = 0;
+    for (int index = 0; index < PlacementCount; ++index) {
+      if (level.allowed[index])
+        count += turnCount == 1 ? 1 : countSequences(level.liftedHeights[index], turnCount - 1);
+    }
+    sequences.reserve(sequences.size() + count * static_cast<std::size_t>(turnCount));
+  }
+  std::array<std::uint8_t, MaxTurnCount> path{};
+  for (int index = 0; index < PlacementCount; ++index) {
+    if (!level.allowed[index]) continue;
+    path[0] = static_cast<std::uint8_t>(index);
+    if (turnCount > 1) {
+      findLevel(level.liftedHeights[index], 1, turnCount, path.data(), sequences);
+    } else {
+      sequences.push_back(path[0]);
+    }
+  }
+  return true;
+}
+
+SequenceLifter::SequenceLifter(const Field& field)
+    : field_(field), fieldHeights_(heightsOf(field)) {}
+
+void SequenceLifter::lift(const std::uint8_t* sequence, int turnCount, PairPlacement* placements,
+                          PairColors* colors, std::uint8_t* cells) const {
+  Heights heights = fieldHeights_;
+  for (int depth = 0; depth < turnCount; ++depth) {
+    const int index = sequence[depth];
+    const int lane = placementColumns[index] - 1;
+    const int horizontal = placementHorizontal[index];
+    // The sequence was found on this field, so both columns still hold a piece.
+    const int first = lane * FieldRows + --heights[lane];
+    const int second = (lane + horizontal) * FieldRows + --heights[lane + horizontal];
+    placements[depth] = {lane + 1, horizontal};
+    colors[depth] = {field_.cells[first], field_.cells[second]};
+    cells[2 * depth] = static_cast<std::uint8_t>(first);
+    cells[2 * depth + 1] = static_cast<std::uint8_t>(second);
   }
 }

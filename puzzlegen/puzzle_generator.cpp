@@ -1,10 +1,14 @@
 #include "puzzlegen/puzzle_generator.h"
 
+#include <array>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 
+#include "chaingen/draw_batch.h"
 #include "chaingen/random_source.h"
 #include "chaingen/shuffle.h"
+#include "puzzlegen/pair_sequences.h"
 
 namespace {
 
@@ -19,18 +23,104 @@ void flipPair(PairPlacement& placement, PairColors& colors) {
   }
 }
 
+// flipPair when the draw of the raw word is odd, for a pair as the extraction writes it
+// (rotation 0 or 1), without a branch on the draw, which is odd half the time at random:
+//   odd draw, rotation 0:  column c, rotation 2, colours swapped
+//   odd draw, rotation 1:  column c + 1, rotation 3, colours swapped
+void flipPairIf(PairPlacement& placement, PairColors& colors, std::uint32_t word) {
+  const auto odd = static_cast<std::int32_t>(DrawBatch::valueOf(word) & 1);
+  placement.column += odd & placement.rotation;
+  placement.rotation += 2 * odd;
+  const CellCode differ = (colors.color1 ^ colors.color2) & -odd;
+  colors.color1 ^= differ;
+  colors.color2 ^= differ;
+}
+
+// Shuffles the puzzles in place and orients their pairs, one draw per pair.
+void shuffleAndOrient(std::vector<Puzzle>& puzzles) {
+  if (!puzzles.empty()) randomShuffle(puzzles);
+  for (Puzzle& puzzle : puzzles) {
+    for (std::size_t j = 0; j < puzzle.placements.size(); ++j) {
+      if (randomDraw15() % 2 != 0) flipPair(puzzle.placements[j], puzzle.colors[j]);
+    }
+  }
+}
+
+// The order randomShuffle puts a list of `count` elements into, with the same draws: entry p
+// is the element that ends up at position p. Draws one 15-bit value per attempt, enough for up
+// to 32768 elements; randomShuffle itself does longer lists.
+std::vector<std::uint32_t> shuffledOrder(std::size_t count) {
+  std::vector<std::uint32_t> order(count);
+  std::iota(order.begin(), order.end(), 0u);
+  if (count > 32768) {
+    randomShuffle(order);
+    return order;
+  }
+  DrawBatch draws(systemRandom(), count);
+  for (std::uint32_t i = 2; i <= count; ++i) {
+    // randomIndex(i): keep the draw unless it falls into the incomplete last run of i values.
+    const std::uint32_t lastFull = 32767u / i;
+    const bool keepsAll = 32767u % i == i - 1;
+    std::uint32_t j;
+    for (;;) {
+      const auto value = static_cast<std::uint32_t>(DrawBatch::valueOf(*draws.take(1)) & 0x7FFF);
+      if (value / i < lastFull || keepsAll) {
+        j = value % i;
+        break;
+      }
+    }
+    std::swap(order[i - 1], order[j]);
+  }
+  return order;
+}
+
 }  // namespace
 
 std::int32_t generatePuzzles(PuzzleGenerator& generator) {
   generator.puzzles.clear();
   // The path arrays hold MaxTurnCount pairs; any other count makes no puzzle.
-  if (generator.turnCount < 1 || generator.turnCount > MaxTurnCount) return 0;
-  extractPairs(generator, generator.sourceField, 0, generator.turnCount);
-  if (!generator.puzzles.empty()) randomShuffle(generator.puzzles);
-  for (Puzzle& puzzle : generator.puzzles) {
-    for (std::size_t j = 0; j < puzzle.placements.size(); ++j) {
-      if (randomDraw15() % 2 != 0) flipPair(puzzle.placements[j], puzzle.colors[j]);
-    }
+  const int turnCount = generator.turnCount;
+  if (turnCount < 1 || turnCount > MaxTurnCount) return 0;
+  std::vector<std::uint8_t> sequences;
+  if (!findPairSequences(generator.sourceField, turnCount, sequences)) {
+    extractPairs(generator, generator.sourceField, 0, turnCount);
+    shuffleAndOrient(generator.puzzles);
+    return static_cast<std::int32_t>(generator.puzzles.size());
   }
+  const std::size_t count = sequences.size() / static_cast<std::size_t>(turnCount);
+  if (count == 0) return 0;
+
+  // The puzzles are built once, in their shuffled order: the shuffle runs on their numbers,
+  // then the orientation draws follow, one per pair in list order, as for the built list.
+  const std::vector<std::uint32_t> order = shuffledOrder(count);
+  const SequenceLifter lifter(generator.sourceField);
+  generator.puzzles.reserve(count);
+  DrawBatch draws(systemRandom(), count * static_cast<std::size_t>(turnCount));
+  std::array<PairPlacement, MaxTurnCount> placements;
+  std::array<PairColors, MaxTurnCount> colors;
+  std::array<std::uint8_t, 2 * MaxTurnCount> lifted;
+  const auto sequenceOf = [&](std::uint32_t number) {
+    return sequences.data() + std::size_t{number} * static_cast<std::size_t>(turnCount);
+  };
+  for (std::size_t position = 0; position < count; ++position) {
+    const std::uint8_t* sequence = sequenceOf(order[position]);
+    // The sequences are read in shuffled order: the next one is fetched ahead.
+    if (position + 1 < count) __builtin_prefetch(sequenceOf(order[position + 1]));
+    lifter.lift(sequence, turnCount, placements.data(), colors.data(), lifted.data());
+    const std::uint32_t* words = draws.take(static_cast<std::size_t>(turnCount));
+    for (int j = 0; j < turnCount; ++j) flipPairIf(placements[j], colors[j], words[j]);
+    Puzzle& puzzle = generator.puzzles.emplace_back(
+        std::vector<PairPlacement>(placements.begin(), placements.begin() + turnCount),
+        generator.sourceField, std::vector<PairColors>(colors.begin(), colors.begin() + turnCount));
+    for (int k = 0; k < 2 * turnCount; ++k) puzzle.field.cells[lifted[k]] = Empty;
+  }
+  return static_cast<std::int32_t>(count);
+}
+
+std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator) {
+  generator.puzzles.clear();
+  if (generator.turnCount < 1 || generator.turnCount > MaxTurnCount) return 0;
+  extractPairsPlain(generator, generator.sourceField, 0, generator.turnCount);
+  shuffleAndOrient(generator.puzzles);
   return static_cast<std::int32_t>(generator.puzzles.size());
 }

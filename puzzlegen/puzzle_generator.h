@@ -24,6 +24,10 @@ struct PuzzleGenerator {
 // oriented at random. Returns the number of puzzles.
 std::int32_t generatePuzzles(PuzzleGenerator& generator);
 
+// generatePuzzles as a list of puzzles built in the order found, by extractPairsPlain, then
+// shuffled and oriented in place: the reference for the faster one.
+std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator);
+
 // Lifts pairs at this depth in all 11 placements and appends a puzzle per complete sequence, in
 // the order found. At depth 0 a placement that leaves a group of four is refused. On a settled
 // field it follows the column heights and makes room for the puzzles before it appends them;

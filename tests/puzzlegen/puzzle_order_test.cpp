@@ -1,0 +1,147 @@
+// generatePuzzles builds each puzzle once, in its shuffled place, from the pair sequences;
+// generatePuzzlesPlain builds the list in the order found and shuffles and orients it in place.
+// For the same seed both must give the same puzzles in the same order with the same
+// orientations, and leave the same next draw.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "chaingen/chain_search.h"
+#include "chaingen/random_source.h"
+#include "field/field_text.h"
+#include "puzzlegen/pair_sequences.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "tests/support/field_picture.h"
+#include "tests/support/random_fields.h"
+
+namespace {
+
+struct Generation {
+  std::int32_t count = 0;
+  std::vector<Puzzle> puzzles;
+  int nextDraw = 0;
+};
+
+Generation generate(std::int32_t (*run)(PuzzleGenerator&), const Field& field, int turns,
+                    unsigned seed) {
+  PuzzleGenerator generator;
+  generator.sourceField = field;
+  generator.turnCount = turns;
+  seedRandom(seed);
+  const std::int32_t count = run(generator);
+  return {count, generator.puzzles, randomDraw15()};
+}
+
+void expectSameGeneration(const Field& field, int turns, unsigned seed) {
+  SCOPED_TRACE(testing::Message() << turns << " turns, seed " << seed << ", " << fieldText(field));
+  const Generation plain = generate(generatePuzzlesPlain, field, turns, seed);
+  const Generation fast = generate(generatePuzzles, field, turns, seed);
+  EXPECT_EQ(fast.count, plain.count);
+  EXPECT_EQ(fast.nextDraw, plain.nextDraw);
+  ASSERT_EQ(fast.puzzles.size(), plain.puzzles.size());
+  for (std::size_t i = 0; i < plain.puzzles.size(); ++i)
+    ASSERT_EQ(fast.puzzles[i], plain.puzzles[i]) << "puzzle " << i;
+}
+
+std::vector<Field> chainFields(unsigned seed, const char* colors) {
+  ChainFieldGenerator generator;
+  std::ostringstream console;
+  generator.console = &console;
+  generator.chainCount = static_cast<std::int32_t>(std::string(colors).size());
+  for (int step = 0; step < generator.chainCount; ++step)
+    generator.stepColors[step] = static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
+  seedRandom(seed);
+  generateChainFields(generator);
+  return generator.results;
+}
+
+// Every column filled to row 12 without a group: all 11^n sequences are legal.
+Field fullField() {
+  Field field;
+  for (int column = 1; column <= FieldColumns; ++column) {
+    for (int row = 1; row < FieldRows; ++row)
+      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
+  }
+  return field;
+}
+
+TEST(PuzzleOrder, MatchesThePlainGenerationOnChainFields) {
+  const std::vector<Field> fields = chainFields(1, "RGBY");
+  ASSERT_GE(fields.size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    for (int turns = 1; turns <= 4; ++turns)
+      expectSameGeneration(fields[i], turns, static_cast<unsigned>(100 + i));
+  }
+}
+
+TEST(PuzzleOrder, MatchesThePlainGenerationOnRandomSettledFields) {
+  std::mt19937 random(29);
+  for (int trial = 0; trial < 150; ++trial) {
+    const Field field = randomSettledField(random);
+    for (int turns = 1; turns <= 3; ++turns)
+      expectSameGeneration(field, turns, static_cast<unsigned>(trial));
+  }
+}
+
+// The largest list (14,641 puzzles: shuffle draws and orientation draws run through several
+// batches), more pairs than the counted levels, and fields the sequences do not take
+// (generatePuzzles then builds the list in place as before).
+TEST(PuzzleOrder, MatchesThePlainGenerationOnEdgeFields) {
+  struct EdgeCase {
+    const char* name;
+    Field field;
+    int turns;
+  };
+  const EdgeCase cases[] = {
+      {"FullFieldFourPairs", fullField(), 4},
+      {"FivePairs", picture({"GR....", "RG.B..", "GRYBYB"}), 5},
+      {"SixPairsNothingLeft", picture({"RGBY..", "GBYR..", "BYRG.."}), 6},
+      {"NoPair", picture({"..B..."}), 2},
+      {"EmptyField", Field{}, 1},
+      {"GroupLeftEverywhere", picture({"RRRR..", "RRRR.."}), 1},
+      {"OnePuzzle", picture({"R.....", "R.....", "R.....", "R....."}), 1},
+      {"Floating", picture({"R.....", "......", "G.B..."}), 1},
+      {"OjamaUnderneath", picture({"RG....", "OOOO.."}), 2},
+  };
+  for (const EdgeCase& edge : cases) {
+    SCOPED_TRACE(edge.name);
+    for (const unsigned seed : {1u, 8u, 4000000000u})
+      expectSameGeneration(edge.field, edge.turns, seed);
+  }
+}
+
+TEST(PairSequences, AreThePuzzlesOfTheExtractionInItsOrder) {
+  const std::vector<Field> fields = chainFields(3, "GBY");
+  ASSERT_FALSE(fields.empty());
+  for (int turns = 1; turns <= 3; ++turns) {
+    PuzzleGenerator extraction;
+    extractPairs(extraction, fields.front(), 0, turns);
+    std::vector<std::uint8_t> sequences;
+    ASSERT_TRUE(findPairSequences(fields.front(), turns, sequences));
+    ASSERT_EQ(sequences.size(), extraction.puzzles.size() * static_cast<std::size_t>(turns));
+    const SequenceLifter lifter(fields.front());
+    for (std::size_t i = 0; i < extraction.puzzles.size(); ++i) {
+      std::vector<PairPlacement> placements(static_cast<std::size_t>(turns));
+      std::vector<PairColors> colors(static_cast<std::size_t>(turns));
+      std::vector<std::uint8_t> cells(2 * static_cast<std::size_t>(turns));
+      lifter.lift(sequences.data() + i * static_cast<std::size_t>(turns), turns, placements.data(),
+                  colors.data(), cells.data());
+      Field left = fields.front();
+      for (const std::uint8_t cell : cells) left.cells[cell] = Empty;
+      EXPECT_EQ((Puzzle{placements, left, colors}), extraction.puzzles[i]) << turns << ", " << i;
+    }
+  }
+}
+
+TEST(PairSequences, RefuseFieldsAndTurnCountsTheyDoNotTake) {
+  std::vector<std::uint8_t> sequences;
+  EXPECT_FALSE(findPairSequences(picture({"R.....", "......", "G....."}), 1, sequences));
+  EXPECT_FALSE(findPairSequences(picture({"RR...."}), 0, sequences));
+  EXPECT_FALSE(findPairSequences(picture({"RR...."}), MaxTurnCount + 1, sequences));
+  EXPECT_TRUE(sequences.empty());
+}
+
+}  // namespace
