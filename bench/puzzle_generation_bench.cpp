@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "bench_fields.h"
 #include "chaingen/random_source.h"
 #include "puzzlegen/puzzle_generator.h"
@@ -46,14 +48,45 @@ void ExtractPairsFullFieldPlain(benchmark::State& state) {
   runExtraction(state, extractPairsPlain, fullField());
 }
 
-void GeneratePuzzles(benchmark::State& state) {
+void runGeneration(benchmark::State& state, std::int32_t (*generate)(PuzzleGenerator&),
+                   const Field& field) {
   PuzzleGenerator generator;
-  generator.sourceField = benchChainFields().front();
+  generator.sourceField = field;
   generator.turnCount = static_cast<std::int32_t>(state.range(0));
   seedRandom(1);
   for (auto _ : state) {
     std::vector<Puzzle>().swap(generator.puzzles);
-    benchmark::DoNotOptimize(generatePuzzles(generator));
+    benchmark::DoNotOptimize(generate(generator));
+  }
+  state.counters["puzzles"] = static_cast<double>(generator.puzzles.size());
+}
+
+void GeneratePuzzles(benchmark::State& state) {
+  runGeneration(state, generatePuzzles, benchChainFields().front());
+}
+void GeneratePuzzlesPlain(benchmark::State& state) {
+  runGeneration(state, generatePuzzlesPlain, benchChainFields().front());
+}
+void GeneratePuzzlesFullField(benchmark::State& state) {
+  runGeneration(state, generatePuzzles, fullField());
+}
+void GeneratePuzzlesFullFieldPlain(benchmark::State& state) {
+  runGeneration(state, generatePuzzlesPlain, fullField());
+}
+
+// The least any generation of 14,641 puzzles of 4 pairs costs: a fresh list and the two
+// sequences of every puzzle allocated, the field copied in, nothing else.
+void PuzzleAllocationFloor(benchmark::State& state) {
+  const Field field = fullField();
+  const std::array<PairPlacement, 4> placements{};
+  const std::array<PairColors, 4> colors{};
+  for (auto _ : state) {
+    std::vector<Puzzle> puzzles;
+    puzzles.reserve(14641);
+    for (int k = 0; k < 14641; ++k)
+      puzzles.push_back(
+          {{placements.begin(), placements.end()}, field, {colors.begin(), colors.end()}});
+    benchmark::DoNotOptimize(puzzles.data());
   }
 }
 
@@ -64,3 +97,7 @@ BENCHMARK(ExtractPairsPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtractPairsFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtractPairsFullFieldPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzles)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzlesPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzlesFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzlesFullFieldPlain)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PuzzleAllocationFloor)->Unit(benchmark::kMicrosecond);
