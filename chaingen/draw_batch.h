@@ -54,13 +54,25 @@ class DrawBatch {
 
  private:
   static constexpr std::size_t History = LibcRandom::Degree;
-  static constexpr std::size_t Lag = LibcRandom::Degree - LibcRandom::Separation;
+  static_assert(LibcRandom::Separation == 3, "generateTo keeps the three newest words");
   static constexpr std::size_t Capacity = History + MaxTake;
 
   // Generates the words up to (not including) `end`.
+  //
+  // The three newest words stay in registers, so that a word is never read back from memory
+  // three steps after it is written. (Read back, the loop invites vectorising in two-word steps,
+  // whose loads straddle the previous step's store and wait for it to reach memory.)
   void generateTo(std::size_t end) {
-    for (std::size_t k = filled_; k < end; ++k)
-      words_[k] = words_[k - History] + words_[k - History + Lag];
+    std::uint32_t back3 = words_[filled_ - 3];  // words k - 3, k - 2 and k - 1
+    std::uint32_t back2 = words_[filled_ - 2];
+    std::uint32_t back1 = words_[filled_ - 1];
+    for (std::size_t k = filled_; k < end; ++k) {
+      const std::uint32_t word = words_[k - History] + back3;
+      words_[k] = word;
+      back3 = back2;
+      back2 = back1;
+      back1 = word;
+    }
     filled_ = end;
   }
 
