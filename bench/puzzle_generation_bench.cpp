@@ -8,6 +8,7 @@
 
 #include "bench_fields.h"
 #include "chaingen/random_source.h"
+#include "chaingen/shuffle.h"
 #include "puzzlegen/puzzle_generator.h"
 
 namespace {
@@ -74,6 +75,27 @@ void GeneratePuzzlesFullFieldPlain(benchmark::State& state) {
   runGeneration(state, generatePuzzlesPlain, fullField());
 }
 
+// The generation as it was before the puzzles were built in their final places: the list built
+// in the order found by extractPairs, then shuffled and oriented in place, moving whole puzzles.
+std::int32_t generateInPlace(PuzzleGenerator& generator) {
+  generator.puzzles.clear();
+  extractPairs(generator, generator.sourceField, 0, generator.turnCount);
+  if (!generator.puzzles.empty()) randomShuffle(generator.puzzles);
+  for (Puzzle& puzzle : generator.puzzles) {
+    for (std::size_t j = 0; j < puzzle.placements.size(); ++j) {
+      if (randomDraw15() % 2 == 0) continue;
+      std::swap(puzzle.colors[j].color1, puzzle.colors[j].color2);
+      PairPlacement& placement = puzzle.placements[j];
+      placement.column += placement.rotation;
+      placement.rotation += 2;
+    }
+  }
+  return static_cast<std::int32_t>(generator.puzzles.size());
+}
+void GeneratePuzzlesFullFieldInPlace(benchmark::State& state) {
+  runGeneration(state, generateInPlace, fullField());
+}
+
 // The least any generation of 14,641 puzzles of 4 pairs costs: a fresh list and the two
 // sequences of every puzzle allocated, the field copied in, nothing else.
 void PuzzleAllocationFloor(benchmark::State& state) {
@@ -99,5 +121,6 @@ BENCHMARK(ExtractPairsFullFieldPlain)->DenseRange(1, 4)->Unit(benchmark::kMicros
 BENCHMARK(GeneratePuzzles)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzlesFullFieldInPlace)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullFieldPlain)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PuzzleAllocationFloor)->Unit(benchmark::kMicrosecond);
