@@ -144,12 +144,13 @@ void searchLevel(Search& search, const Bitboard& board, int depth) {
       if (visit >= search.checkpoint && !countVisitsTo(search, visit)) return;
       const int index = order[position] & ~FitsBit;
       const PlacementCells& cells = table.cells[index];
-      Bitboard grown = board;
-      insertPlacement(grown, table.fits[index], cells, slot);
       // The new group lies within rows 1-9 and is connected, so it has more than four pieces
       // exactly when a piece of its colour touches it; else it is a group of its own, left out
-      // of the test of the others.
-      if (!(cells.border & grown.codes[slot]).isZero()) continue;
+      // of the test of the others. Most candidates fail here, so only the mask of the group's
+      // colour is grown for this test.
+      if (!(cells.border & liftedCode(board.codes[slot], cells)).isZero()) continue;
+      Bitboard grown = board;
+      insertPlacement(grown, table.fits[index], cells, slot);
       std::array<Lanes, CodeSlots> others = grown.codes;
       others[slot] = others[slot].without(cells.group);
       if (anyGroupOfFour(others)) continue;

@@ -58,17 +58,20 @@ inline bool placementFits(const std::uint8_t* heights, const PlacementFit& fit) 
   return windowFits(window, fit);
 }
 
-// Inserts a candidate that fits, with the colour of `slot` (as insertShape).
+// One code mask with the candidate's room made (the insertion without its new pieces).
 //
 // In each covered lane the bits from the shape's lowest row up move up by the column's count,
 // by one multiplication per lane; the room made takes the new pieces. Column of height 3, shape
 // entry (start row 2, count 2), rows listed from the bottom:
 //   before  a b c . . .     keep 1 . . .   lifted (b c) x 4 -> . . . b c   after  a N N b c
+inline Lanes liftedCode(Lanes code, const PlacementCells& cells) {
+  return (code & cells.keep) | code.without(cells.keep).timesLanes(cells.lift);
+}
+
+// Inserts a candidate that fits, with the colour of `slot` (as insertShape).
 inline void insertPlacement(Bitboard& board, const PlacementFit& fit, const PlacementCells& cells,
                             int slot) {
-  for (Lanes& code : board.codes) {
-    code = (code & cells.keep) | code.without(cells.keep).timesLanes(cells.lift);
-  }
+  for (Lanes& code : board.codes) code = liftedCode(code, cells);
   board.codes[slot] |= cells.group;
   std::uint32_t window;
   std::memcpy(&window, board.heights.data() + fit.firstLane, sizeof window);
