@@ -28,9 +28,41 @@ constexpr int PositionWords = (CandidateCount + 63) / 64;
 using Positions = std::array<std::uint64_t, PositionWords>;  // a bit per list position
 
 // The level's list before the shuffle: every index in order, marked where the candidate fits on
-// these heights (which stay the same for the whole level).
+// these heights (which stay the same for the whole level). A column's candidates share the
+// four heights they are tested on, so with SSE2 eight are tested at once, as windowFits does
+// it, with the eight in a column that come last overlapping the eight before them.
 void markFitting(const Bitboard& board, const CandidateTable& table,
                  std::array<std::uint16_t, CandidateCount>& list) {
+#if defined(__SSE2__)
+  static_assert(ColumnCandidates >= 8);
+  const __m128i topBits = _mm_set1_epi32(static_cast<int>(0x80808080u));
+  const __m128i mark = _mm_set1_epi16(static_cast<short>(FitsBit));
+  const __m128i steps = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+  for (int column = 0; column < FieldColumns; ++column) {
+    std::uint32_t window;
+    std::memcpy(&window, board.heights.data() + column, sizeof window);
+    const __m128i windows = _mm_set1_epi32(static_cast<int>(window));
+    const __m128i windowsTop = _mm_or_si128(windows, topBits);
+    // All ones in each 32-bit lane whose candidate (from `first` on) fits.
+    const auto fourFit = [&](int first) {
+      const __m128i lowest =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.lowestHeights.data() + first));
+      const __m128i highest =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.highestHeights.data() + first));
+      const __m128i highEnough = _mm_sub_epi32(windowsTop, lowest);
+      const __m128i lowEnough = _mm_sub_epi32(_mm_or_si128(highest, topBits), windows);
+      const __m128i both = _mm_and_si128(_mm_and_si128(highEnough, lowEnough), topBits);
+      return _mm_cmpeq_epi32(both, topBits);
+    };
+    for (int offset = 0; offset < ColumnCandidates; offset += 8) {
+      const int first = column * ColumnCandidates + std::min(offset, ColumnCandidates - 8);
+      const __m128i fits = _mm_packs_epi32(fourFit(first), fourFit(first + 4));
+      const __m128i indices = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(first)), steps);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(list.data() + first),
+                       _mm_or_si128(indices, _mm_and_si128(fits, mark)));
+    }
+  }
+#else
   for (int column = 0; column < FieldColumns; ++column) {
     std::uint32_t window;
     std::memcpy(&window, board.heights.data() + column, sizeof window);
@@ -39,6 +71,7 @@ void markFitting(const Bitboard& board, const CandidateTable& table,
       list[index] = static_cast<std::uint16_t>(index | (fits ? FitsBit : 0));
     }
   }
+#endif
   std::copy(table.ordered.begin() + FieldCandidates, table.ordered.end(),
             list.begin() + FieldCandidates);
 }

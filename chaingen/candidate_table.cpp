@@ -14,6 +14,8 @@ std::unique_ptr<CandidateTable> buildTable() {
         table->ordered[index] = static_cast<std::uint16_t>(index);
         table->fits[index] = placement.fit;
         table->cells[index] = placement.cells;
+        table->lowestHeights[index] = placement.fit.lowestHeights;
+        table->highestHeights[index] = placement.fit.highestHeights;
       }
     }
   }

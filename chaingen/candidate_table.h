@@ -16,6 +16,9 @@ struct CandidateTable {
   std::array<std::uint16_t, CandidateCount> ordered;  // 0, 1, ..., 1367: a level's list unshuffled
   std::array<PlacementFit, CandidateCount> fits;      // by index
   std::array<PlacementCells, CandidateCount> cells;   // by index
+  // The fit words of `fits` again, an array each, for testing several candidates at once.
+  std::array<std::uint32_t, CandidateCount> lowestHeights;
+  std::array<std::uint32_t, CandidateCount> highestHeights;
 };
 
 // The index of (column, base row, shape).
