@@ -134,14 +134,23 @@ Heights heightsOf(const Field& field) {
   return heights;
 }
 
-// Appends the placement indices of every sequence below this level, depth first.
-void findLevel(const Heights& heights, int depth, int turnCount, std::uint8_t* path,
-               std::vector<std::uint8_t>& sequences) {
+// The pair a placement lifts, as a LiftedPair.
+LiftedPair liftedPair(int index, const LiftedRows& rows) {
+  const int lane = placementColumns[index] - 1;
+  const int secondLane = lane + placementHorizontal[index];
+  return {static_cast<std::uint8_t>(index),
+          static_cast<std::uint8_t>(lane * FieldRows + rows.first - 1),
+          static_cast<std::uint8_t>(secondLane * FieldRows + rows.second - 1)};
+}
+
+// Appends every sequence below this level, depth first.
+void findLevel(const Heights& heights, int depth, int turnCount, LiftedPair* path,
+               std::vector<LiftedPair>& sequences) {
   for (int index = 0; index < PlacementCount; ++index) {
     Heights lifted = heights;
     LiftedRows rows;
     if (!liftPair(lifted, index, rows)) continue;
-    path[depth] = static_cast<std::uint8_t>(index);
+    path[depth] = liftedPair(index, rows);
     if (depth + 1 < turnCount) {
       findLevel(lifted, depth + 1, turnCount, path, sequences);
     } else {
@@ -183,7 +192,7 @@ void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int
   }
 }
 
-bool findPairSequences(const Field& field, int turnCount, std::vector<std::uint8_t>& sequences) {
+bool findPairSequences(const Field& field, int turnCount, std::vector<LiftedPair>& sequences) {
   Bitboard board;
   if (turnCount < 1 || turnCount > MaxTurnCount || !isSettled(field) || !toBitboard(field, board))
     return false;
@@ -196,10 +205,10 @@ bool findPairSequences(const Field& field, int turnCount, std::vector<std::uint8
     }
     sequences.reserve(sequences.size() + count * static_cast<std::size_t>(turnCount));
   }
-  std::array<std::uint8_t, MaxTurnCount> path{};
+  std::array<LiftedPair, MaxTurnCount> path{};
   for (int index = 0; index < PlacementCount; ++index) {
     if (!level.allowed[index]) continue;
-    path[0] = static_cast<std::uint8_t>(index);
+    path[0] = liftedPair(index, level.liftedRows[index]);
     if (turnCount > 1) {
       findLevel(level.liftedHeights[index], 1, turnCount, path.data(), sequences);
     } else {
@@ -207,24 +216,4 @@ bool findPairSequences(const Field& field, int turnCount, std::vector<std::uint8
     }
   }
   return true;
-}
-
-SequenceLifter::SequenceLifter(const Field& field)
-    : field_(field), fieldHeights_(heightsOf(field)) {}
-
-void SequenceLifter::lift(const std::uint8_t* sequence, int turnCount, PairPlacement* placements,
-                          PairColors* colors, std::uint8_t* cells) const {
-  Heights heights = fieldHeights_;
-  for (int depth = 0; depth < turnCount; ++depth) {
-    const int index = sequence[depth];
-    const int lane = placementColumns[index] - 1;
-    const int horizontal = placementHorizontal[index];
-    // The sequence was found on this field, so both columns still hold a piece.
-    const int first = lane * FieldRows + --heights[lane];
-    const int second = (lane + horizontal) * FieldRows + --heights[lane + horizontal];
-    placements[depth] = {lane + 1, horizontal};
-    colors[depth] = {field_.cells[first], field_.cells[second]};
-    cells[2 * depth] = static_cast<std::uint8_t>(first);
-    cells[2 * depth + 1] = static_cast<std::uint8_t>(second);
-  }
 }

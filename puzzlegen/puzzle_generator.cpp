@@ -81,38 +81,40 @@ std::int32_t generatePuzzles(PuzzleGenerator& generator) {
   // The path arrays hold MaxTurnCount pairs; any other count makes no puzzle.
   const int turnCount = generator.turnCount;
   if (turnCount < 1 || turnCount > MaxTurnCount) return 0;
-  std::vector<std::uint8_t> sequences;
+  std::vector<LiftedPair> sequences;
   if (!findPairSequences(generator.sourceField, turnCount, sequences)) {
     extractPairs(generator, generator.sourceField, 0, turnCount);
     shuffleAndOrient(generator.puzzles);
     return static_cast<std::int32_t>(generator.puzzles.size());
   }
-  const std::size_t count = sequences.size() / static_cast<std::size_t>(turnCount);
+  const auto length = static_cast<std::size_t>(turnCount);
+  const std::size_t count = sequences.size() / length;
   if (count == 0) return 0;
 
   // The puzzles are built once, in their shuffled order: the shuffle runs on their numbers,
   // then the orientation draws follow, one per pair in list order, as for the built list.
   const std::vector<std::uint32_t> order = shuffledOrder(count);
-  const SequenceLifter lifter(generator.sourceField);
+  const Field& field = generator.sourceField;
   generator.puzzles.reserve(count);
-  DrawBatch draws(systemRandom(), count * static_cast<std::size_t>(turnCount));
+  DrawBatch draws(systemRandom(), count * length);
   std::array<PairPlacement, MaxTurnCount> placements;
   std::array<PairColors, MaxTurnCount> colors;
-  std::array<std::uint8_t, 2 * MaxTurnCount> lifted;
-  const auto sequenceOf = [&](std::uint32_t number) {
-    return sequences.data() + std::size_t{number} * static_cast<std::size_t>(turnCount);
-  };
   for (std::size_t position = 0; position < count; ++position) {
-    const std::uint8_t* sequence = sequenceOf(order[position]);
+    const LiftedPair* sequence = sequences.data() + order[position] * length;
     // The sequences are read in shuffled order: the next one is fetched ahead.
-    if (position + 1 < count) __builtin_prefetch(sequenceOf(order[position + 1]));
-    lifter.lift(sequence, turnCount, placements.data(), colors.data(), lifted.data());
-    const std::uint32_t* words = draws.take(static_cast<std::size_t>(turnCount));
-    for (int j = 0; j < turnCount; ++j) flipPairIf(placements[j], colors[j], words[j]);
+    if (position + 1 < count) __builtin_prefetch(sequences.data() + order[position + 1] * length);
+    const std::uint32_t* words = draws.take(length);
+    for (std::size_t j = 0; j < length; ++j) {
+      describePair(field, sequence[j], placements[j], colors[j]);
+      flipPairIf(placements[j], colors[j], words[j]);
+    }
     Puzzle& puzzle = generator.puzzles.emplace_back(
-        std::vector<PairPlacement>(placements.begin(), placements.begin() + turnCount),
-        generator.sourceField, std::vector<PairColors>(colors.begin(), colors.begin() + turnCount));
-    for (int k = 0; k < 2 * turnCount; ++k) puzzle.field.cells[lifted[k]] = Empty;
+        std::vector<PairPlacement>(placements.begin(), placements.begin() + turnCount), field,
+        std::vector<PairColors>(colors.begin(), colors.begin() + turnCount));
+    for (std::size_t j = 0; j < length; ++j) {
+      puzzle.field.cells[sequence[j].firstCell] = Empty;
+      puzzle.field.cells[sequence[j].secondCell] = Empty;
+    }
   }
   return static_cast<std::int32_t>(count);
 }

@@ -114,30 +114,32 @@ TEST(PuzzleOrder, MatchesThePlainGenerationOnEdgeFields) {
 }
 
 TEST(PairSequences, AreThePuzzlesOfTheExtractionInItsOrder) {
-  const std::vector<Field> fields = chainFields(3, "GBY");
-  ASSERT_FALSE(fields.empty());
-  for (int turns = 1; turns <= 3; ++turns) {
-    PuzzleGenerator extraction;
-    extractPairs(extraction, fields.front(), 0, turns);
-    std::vector<std::uint8_t> sequences;
-    ASSERT_TRUE(findPairSequences(fields.front(), turns, sequences));
-    ASSERT_EQ(sequences.size(), extraction.puzzles.size() * static_cast<std::size_t>(turns));
-    const SequenceLifter lifter(fields.front());
-    for (std::size_t i = 0; i < extraction.puzzles.size(); ++i) {
-      std::vector<PairPlacement> placements(static_cast<std::size_t>(turns));
-      std::vector<PairColors> colors(static_cast<std::size_t>(turns));
-      std::vector<std::uint8_t> cells(2 * static_cast<std::size_t>(turns));
-      lifter.lift(sequences.data() + i * static_cast<std::size_t>(turns), turns, placements.data(),
-                  colors.data(), cells.data());
-      Field left = fields.front();
-      for (const std::uint8_t cell : cells) left.cells[cell] = Empty;
-      EXPECT_EQ((Puzzle{placements, left, colors}), extraction.puzzles[i]) << turns << ", " << i;
+  std::vector<Field> fields = chainFields(3, "GBY");
+  fields.push_back(fullField());
+  for (const Field& field : fields) {
+    for (int turns = 1; turns <= 3; ++turns) {
+      PuzzleGenerator extraction;
+      extractPairs(extraction, field, 0, turns);
+      std::vector<LiftedPair> sequences;
+      ASSERT_TRUE(findPairSequences(field, turns, sequences));
+      ASSERT_EQ(sequences.size(), extraction.puzzles.size() * static_cast<std::size_t>(turns));
+      for (std::size_t i = 0; i < extraction.puzzles.size(); ++i) {
+        Puzzle built{std::vector<PairPlacement>(static_cast<std::size_t>(turns)), field,
+                     std::vector<PairColors>(static_cast<std::size_t>(turns))};
+        for (int j = 0; j < turns; ++j) {
+          const LiftedPair pair = sequences[i * static_cast<std::size_t>(turns) + j];
+          describePair(field, pair, built.placements[j], built.colors[j]);
+          built.field.cells[pair.firstCell] = Empty;
+          built.field.cells[pair.secondCell] = Empty;
+        }
+        ASSERT_EQ(built, extraction.puzzles[i]) << turns << " turns, puzzle " << i;
+      }
     }
   }
 }
 
 TEST(PairSequences, RefuseFieldsAndTurnCountsTheyDoNotTake) {
-  std::vector<std::uint8_t> sequences;
+  std::vector<LiftedPair> sequences;
   EXPECT_FALSE(findPairSequences(picture({"R.....", "......", "G....."}), 1, sequences));
   EXPECT_FALSE(findPairSequences(picture({"RR...."}), 0, sequences));
   EXPECT_FALSE(findPairSequences(picture({"RR...."}), MaxTurnCount + 1, sequences));
