@@ -52,8 +52,8 @@ void shuffleAndOrient(std::vector<Puzzle>& puzzles) {
 std::vector<std::uint32_t> shuffledOrder(std::size_t count) {
   std::vector<std::uint32_t> order(count);
   std::iota(order.begin(), order.end(), 0u);
-  if (count > 32768) {
-    randomShuffle(order);
+  if (count < 2 || count > 32768) {
+    randomShuffle(order);  // a list of one draws nothing
     return order;
   }
   DrawBatch draws(systemRandom(), count);
