@@ -71,7 +71,8 @@ constexpr std::int64_t Unlimited = NoVisitLimit;
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchCheckpoints,
     testing::Values(
-        // The field cap, reached with one, two and three levels to stop, or reached before the start.
+        // The field cap, reached with one, two and three levels to stop, or reached before the
+        // start.
         CheckpointCase{"CapAtTheOnlyLevel", 4, "Y", 0, 95, Unlimited, 158, 0},
         CheckpointCase{"CapInTwoLevels", 1, "RG", 0, 99, Unlimited, 37, 0},
         CheckpointCase{"CapInThreeLevels", 1, "RRG", 0, 98, Unlimited, 11'997, 0},
