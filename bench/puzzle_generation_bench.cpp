@@ -1,6 +1,7 @@
 // Puzzle generation for 1 to 4 pairs on a fixed chain field: the pair extraction alone, fast and
 // plain, and the whole generation (extraction, shuffle, orientations). Each run starts with an
-// empty list that owns no memory, so the list's allocation is measured too.
+// empty list that owns no memory, so the list's allocation is measured too; the "Warm" runs
+// reuse one generator, as the app does, and so its memory.
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +51,17 @@ void ExtractPairsFullFieldPlain(benchmark::State& state) {
 }
 
 void runGeneration(benchmark::State& state, std::int32_t (*generate)(PuzzleGenerator&),
-                   const Field& field) {
+                   const Field& field, bool warm = false) {
   PuzzleGenerator generator;
   generator.sourceField = field;
   generator.turnCount = static_cast<std::int32_t>(state.range(0));
   seedRandom(1);
   for (auto _ : state) {
-    std::vector<Puzzle>().swap(generator.puzzles);
+    if (!warm) {
+      std::vector<Puzzle>().swap(generator.puzzles);
+      std::vector<LiftedPair>().swap(generator.sequences);
+      std::vector<std::uint32_t>().swap(generator.order);
+    }
     benchmark::DoNotOptimize(generate(generator));
   }
   state.counters["puzzles"] = static_cast<double>(generator.puzzles.size());
@@ -70,6 +75,12 @@ void GeneratePuzzlesPlain(benchmark::State& state) {
 }
 void GeneratePuzzlesFullField(benchmark::State& state) {
   runGeneration(state, generatePuzzles, fullField());
+}
+void GeneratePuzzlesWarm(benchmark::State& state) {
+  runGeneration(state, generatePuzzles, benchChainFields().front(), true);
+}
+void GeneratePuzzlesFullFieldWarm(benchmark::State& state) {
+  runGeneration(state, generatePuzzles, fullField(), true);
 }
 void GeneratePuzzlesFullFieldPlain(benchmark::State& state) {
   runGeneration(state, generatePuzzlesPlain, fullField());
@@ -96,8 +107,8 @@ void GeneratePuzzlesFullFieldInPlace(benchmark::State& state) {
   runGeneration(state, generateInPlace, fullField());
 }
 
-// The least any generation of 14,641 puzzles of 4 pairs costs: a fresh list and the two
-// sequences of every puzzle allocated, the field copied in, nothing else.
+// The least any generation of 14,641 puzzles of 4 pairs into a fresh list costs: the list
+// allocated and every puzzle written into it (two inline sequences and the field), nothing else.
 void PuzzleAllocationFloor(benchmark::State& state) {
   const Field field = fullField();
   const std::array<PairPlacement, 4> placements{};
@@ -121,6 +132,8 @@ BENCHMARK(ExtractPairsFullFieldPlain)->DenseRange(1, 4)->Unit(benchmark::kMicros
 BENCHMARK(GeneratePuzzles)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzlesWarm)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GeneratePuzzlesFullFieldWarm)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullFieldInPlace)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullFieldPlain)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PuzzleAllocationFloor)->Unit(benchmark::kMicrosecond);

@@ -73,11 +73,11 @@ void appendPuzzle(const Extraction& extraction, const Heights& heights) {
   PuzzleGenerator& generator = extraction.generator;
   const int turnCount = extraction.turnCount;
   generator.puzzles.emplace_back(
-      std::vector<PairPlacement>(generator.placementPath.begin(),
-                                 generator.placementPath.begin() + turnCount),
+      PairSequence<PairPlacement>(generator.placementPath.begin(),
+                                  generator.placementPath.begin() + turnCount),
       left,
-      std::vector<PairColors>(generator.colorPath.begin(),
-                              generator.colorPath.begin() + turnCount));
+      PairSequence<PairColors>(generator.colorPath.begin(),
+                               generator.colorPath.begin() + turnCount));
 }
 
 void extractLevel(const Extraction& extraction, const Heights& heights, int depth) {

@@ -21,10 +21,10 @@ void extractPairsPlain(PuzzleGenerator& generator, const Field& field, int depth
       continue;
     }
     generator.puzzles.push_back(
-        {std::vector<PairPlacement>(generator.placementPath.begin(),
-                                    generator.placementPath.begin() + turnCount),
+        {PairSequence<PairPlacement>(generator.placementPath.begin(),
+                                     generator.placementPath.begin() + turnCount),
          lifted,
-         std::vector<PairColors>(generator.colorPath.begin(),
-                                 generator.colorPath.begin() + turnCount)});
+         PairSequence<PairColors>(generator.colorPath.begin(),
+                                  generator.colorPath.begin() + turnCount)});
   }
 }

@@ -2,9 +2,9 @@
 // Falling pairs and puzzles.
 
 #include <cstdint>
-#include <vector>
 
 #include "field/field.h"
+#include "puzzlegen/pair_sequence.h"
 
 // Where one falling pair lands: the column of its first piece, and where the second lies:
 // 0 directly below, 1 in the column to the right, 2 directly above, 3 in the column to the left.
@@ -22,11 +22,11 @@ struct PairColors {
 };
 
 // A puzzle: the answer placements, the start field, and the pair colours. Both sequences are in
-// lifting order: entry 0 is the last pair to be played.
+// lifting order: entry 0 is the last pair to be played. Up to four pairs need no heap block.
 struct Puzzle {
-  std::vector<PairPlacement> placements;
+  PairSequence<PairPlacement> placements;
   Field field;
-  std::vector<PairColors> colors;
+  PairSequence<PairColors> colors;
   bool operator==(const Puzzle&) const = default;
 };
 

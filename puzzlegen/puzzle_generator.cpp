@@ -1,6 +1,5 @@
 #include "puzzlegen/puzzle_generator.h"
 
-#include <array>
 #include <cstddef>
 #include <numeric>
 #include <utility>
@@ -46,15 +45,15 @@ void shuffleAndOrient(std::vector<Puzzle>& puzzles) {
   }
 }
 
-// The order randomShuffle puts a list of `count` elements into, with the same draws: entry p
-// is the element that ends up at position p. Draws one 15-bit value per attempt, enough for up
-// to 32768 elements; randomShuffle itself does longer lists.
-std::vector<std::uint32_t> shuffledOrder(std::size_t count) {
-  std::vector<std::uint32_t> order(count);
+// Fills `order` with the order randomShuffle puts a list of `count` elements into, with the
+// same draws: entry p is the element that ends up at position p. Draws one 15-bit value per
+// attempt, enough for up to 32768 elements; randomShuffle itself does longer lists.
+void shuffledOrder(std::size_t count, std::vector<std::uint32_t>& order) {
+  order.resize(count);
   std::iota(order.begin(), order.end(), 0u);
   if (count < 2 || count > 32768) {
     randomShuffle(order);  // a list of one draws nothing
-    return order;
+    return;
   }
   DrawBatch draws(systemRandom(), count);
   for (std::uint32_t i = 2; i <= count; ++i) {
@@ -71,49 +70,76 @@ std::vector<std::uint32_t> shuffledOrder(std::size_t count) {
     }
     std::swap(order[i - 1], order[j]);
   }
-  return order;
 }
 
 }  // namespace
 
 std::int32_t generatePuzzles(PuzzleGenerator& generator) {
-  generator.puzzles.clear();
   // The path arrays hold MaxTurnCount pairs; any other count makes no puzzle.
   const int turnCount = generator.turnCount;
-  if (turnCount < 1 || turnCount > MaxTurnCount) return 0;
-  std::vector<LiftedPair> sequences;
+  if (turnCount < 1 || turnCount > MaxTurnCount) {
+    generator.puzzles.clear();
+    return 0;
+  }
+  // The sequences and the order are kept in the generator, so a reused one allocates nothing.
+  std::vector<LiftedPair>& sequences = generator.sequences;
+  sequences.clear();
   if (!findPairSequences(generator.sourceField, turnCount, sequences)) {
+    generator.puzzles.clear();
     extractPairs(generator, generator.sourceField, 0, turnCount);
     shuffleAndOrient(generator.puzzles);
     return static_cast<std::int32_t>(generator.puzzles.size());
   }
   const auto length = static_cast<std::size_t>(turnCount);
   const std::size_t count = sequences.size() / length;
-  if (count == 0) return 0;
+  if (count == 0) {
+    generator.puzzles.clear();
+    return 0;
+  }
 
   // The puzzles are built once, in their shuffled order: the shuffle runs on their numbers,
   // then the orientation draws follow, one per pair in list order, as for the built list.
-  const std::vector<std::uint32_t> order = shuffledOrder(count);
+  std::vector<std::uint32_t>& order = generator.order;
+  shuffledOrder(count, order);
   const Field& field = generator.sourceField;
-  generator.puzzles.reserve(count);
+  std::vector<Puzzle>& puzzles = generator.puzzles;
+  if (puzzles.size() > count) puzzles.resize(count);
+  const std::size_t kept = puzzles.size();
+  puzzles.reserve(count);
   DrawBatch draws(systemRandom(), count * length);
-  std::array<PairPlacement, MaxTurnCount> placements;
-  std::array<PairColors, MaxTurnCount> colors;
+  // Each puzzle's pairs are written here first and then copied in whole: a copy of an inline
+  // sequence is a fixed-size one.
+  PairSequence<PairPlacement> placements(length);
+  PairSequence<PairColors> colors(length);
+  PairPlacement* const placementOut = placements.data();
+  PairColors* const colorOut = colors.data();
   for (std::size_t position = 0; position < count; ++position) {
     const LiftedPair* sequence = sequences.data() + order[position] * length;
     // The sequences are read in shuffled order: the next one is fetched ahead.
     if (position + 1 < count) __builtin_prefetch(sequences.data() + order[position + 1] * length);
     const std::uint32_t* words = draws.take(length);
     for (std::size_t j = 0; j < length; ++j) {
-      describePair(field, sequence[j], placements[j], colors[j]);
-      flipPairIf(placements[j], colors[j], words[j]);
+      PairPlacement placement;
+      PairColors pairColors;
+      describePair(field, sequence[j], placement, pairColors);
+      flipPairIf(placement, pairColors, words[j]);
+      placementOut[j] = placement;
+      colorOut[j] = pairColors;
     }
-    Puzzle& puzzle = generator.puzzles.emplace_back(
-        std::vector<PairPlacement>(placements.begin(), placements.begin() + turnCount), field,
-        std::vector<PairColors>(colors.begin(), colors.begin() + turnCount));
+    // Puzzles left from an earlier run are assigned over, not destroyed first, so that each
+    // one's memory is gone through once.
+    Puzzle* puzzle;
+    if (position < kept) {
+      puzzle = &puzzles[position];
+      puzzle->placements = placements;
+      puzzle->field = field;
+      puzzle->colors = colors;
+    } else {
+      puzzle = &puzzles.emplace_back(placements, field, colors);
+    }
     for (std::size_t j = 0; j < length; ++j) {
-      puzzle.field.cells[sequence[j].firstCell] = Empty;
-      puzzle.field.cells[sequence[j].secondCell] = Empty;
+      puzzle->field.cells[sequence[j].firstCell] = Empty;
+      puzzle->field.cells[sequence[j].secondCell] = Empty;
     }
   }
   return static_cast<std::int32_t>(count);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/field.h"
+#include "puzzlegen/pair_sequences.h"
 #include "puzzlegen/puzzle.h"
 
 inline constexpr int MaxTurnCount = 64;
@@ -18,10 +19,14 @@ struct PuzzleGenerator {
   // The path being explored: entry d is the pair lifted at depth d.
   std::array<PairPlacement, MaxTurnCount> placementPath{};
   std::array<PairColors, MaxTurnCount> colorPath{};
+  // Scratch of generatePuzzles, kept so that a reused generator keeps its memory: the lifted
+  // pairs of every sequence found, and the shuffled order of the sequences.
+  std::vector<LiftedPair> sequences;
+  std::vector<std::uint32_t> order;
 };
 
 // Replaces puzzles with every way to lift turnCount pairs off sourceField, shuffled, each pair
-// oriented at random. Returns the number of puzzles.
+// oriented at random, reusing the list's memory. Returns the number of puzzles.
 std::int32_t generatePuzzles(PuzzleGenerator& generator);
 
 // generatePuzzles as a list of puzzles built in the order found, by extractPairsPlain, then

@@ -13,7 +13,7 @@ const std::string zeros39(39, '0');
 struct BodyCase {
   const char* name;
   std::vector<std::string_view> rows;
-  std::vector<PairColors> colors;  // lifting order: entry 0 is played last
+  PairSequence<PairColors> colors;  // lifting order: entry 0 is played last
   std::string body;
 };
 

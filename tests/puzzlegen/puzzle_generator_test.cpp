@@ -43,8 +43,8 @@ TEST(ExtractPairs, FieldsWithoutAPairGiveNoPuzzle) {
 TEST(ExtractPairs, FourStandingRedsGiveOneVerticalPair) {
   const std::vector<Puzzle> puzzles = extracted(fourRedsStanding, 1);
   ASSERT_EQ(puzzles.size(), 1u);
-  EXPECT_EQ(puzzles[0].placements, (std::vector<PairPlacement>{{1, 0}}));
-  EXPECT_EQ(puzzles[0].colors, (std::vector<PairColors>{{Red, Red}}));
+  EXPECT_EQ(puzzles[0].placements, (PairSequence<PairPlacement>{{1, 0}}));
+  EXPECT_EQ(puzzles[0].colors, (PairSequence<PairColors>{{Red, Red}}));
   EXPECT_TRUE(sameField(picture({"R.....", "R....."}), puzzles[0].field));
 }
 
@@ -54,8 +54,8 @@ TEST(ExtractPairs, FourLyingRedsGiveThreeHorizontalPairsInPlacementOrder) {
   const int columns[] = {1, 2, 3};
   const char* fields[] = {"..RR..", "R..R..", "RR...."};
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(puzzles[k].placements, (std::vector<PairPlacement>{{columns[k], 1}}));
-    EXPECT_EQ(puzzles[k].colors, (std::vector<PairColors>{{Red, Red}}));
+    EXPECT_EQ(puzzles[k].placements, (PairSequence<PairPlacement>{{columns[k], 1}}));
+    EXPECT_EQ(puzzles[k].colors, (PairSequence<PairColors>{{Red, Red}}));
     EXPECT_TRUE(sameField(picture({fields[k]}), puzzles[k].field)) << k;
   }
 }
@@ -63,10 +63,10 @@ TEST(ExtractPairs, FourLyingRedsGiveThreeHorizontalPairsInPlacementOrder) {
 TEST(ExtractPairs, TwoTurnsOffFourLyingRedsInBothOrders) {
   const std::vector<Puzzle> puzzles = extracted(fourRedsLying, 2);
   ASSERT_EQ(puzzles.size(), 2u);
-  EXPECT_EQ(puzzles[0].placements, (std::vector<PairPlacement>{{1, 1}, {3, 1}}));
-  EXPECT_EQ(puzzles[1].placements, (std::vector<PairPlacement>{{3, 1}, {1, 1}}));
+  EXPECT_EQ(puzzles[0].placements, (PairSequence<PairPlacement>{{1, 1}, {3, 1}}));
+  EXPECT_EQ(puzzles[1].placements, (PairSequence<PairPlacement>{{3, 1}, {1, 1}}));
   for (const Puzzle& puzzle : puzzles) {
-    EXPECT_EQ(puzzle.colors, (std::vector<PairColors>{{Red, Red}, {Red, Red}}));
+    EXPECT_EQ(puzzle.colors, (PairSequence<PairColors>{{Red, Red}, {Red, Red}}));
     EXPECT_EQ(puzzle.field, Field{});
   }
 }

@@ -124,8 +124,8 @@ TEST(PairSequences, AreThePuzzlesOfTheExtractionInItsOrder) {
       ASSERT_TRUE(findPairSequences(field, turns, sequences));
       ASSERT_EQ(sequences.size(), extraction.puzzles.size() * static_cast<std::size_t>(turns));
       for (std::size_t i = 0; i < extraction.puzzles.size(); ++i) {
-        Puzzle built{std::vector<PairPlacement>(static_cast<std::size_t>(turns)), field,
-                     std::vector<PairColors>(static_cast<std::size_t>(turns))};
+        Puzzle built{PairSequence<PairPlacement>(static_cast<std::size_t>(turns)), field,
+                     PairSequence<PairColors>(static_cast<std::size_t>(turns))};
         for (int j = 0; j < turns; ++j) {
           const LiftedPair pair = sequences[i * static_cast<std::size_t>(turns) + j];
           describePair(field, pair, built.placements[j], built.colors[j]);

@@ -1,0 +1,70 @@
+// The app keeps one PuzzleGenerator and generates again and again into the same list. A reused
+// generator must give exactly what a fresh one gives for the same seed, whatever the list held
+// before: more or fewer puzzles, pairs kept inline or on the heap, or nothing.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chaingen/random_source.h"
+#include "field/field_text.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "tests/support/field_picture.h"
+
+namespace {
+
+// Every column filled to row 12 without a group: all 11^n sequences are legal.
+Field fullField() {
+  Field field;
+  for (int column = 1; column <= FieldColumns; ++column) {
+    for (int row = 1; row < FieldRows; ++row)
+      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
+  }
+  return field;
+}
+
+struct GenerationRun {
+  const char* name;
+  Field field;
+  int turns;
+  unsigned seed;
+  bool makesPuzzles;
+};
+
+TEST(GeneratorReuse, EachRunMatchesAFreshGenerator) {
+  const Field fivePairs = picture({"GR....", "RG.B..", "GRYBYB"});
+  const GenerationRun runs[] = {
+      {"FullFieldFourPairs", fullField(), 4, 1, true},
+      {"FewerPuzzles", picture({"....B.", "..GBY.", "RYGRYB"}), 2, 2, true},
+      {"FivePairsOnTheHeap", fivePairs, 5, 3, true},
+      {"InlineOverHeap", picture({"....B.", "..GBY.", "RYGRYB"}), 3, 4, true},
+      {"MorePuzzles", fullField(), 3, 5, true},
+      {"NoPair", picture({"..B..."}), 2, 6, false},
+      {"FivePairsIntoAnEmptiedList", fivePairs, 5, 7, true},
+      {"FloatingFieldBuiltInPlace", picture({"R.....", "......", "G.B..."}), 1, 8, true},
+      {"TurnCountOutsideThePath", fullField(), 0, 9, false},
+      {"FullFieldAgain", fullField(), 4, 10, true},
+  };
+  PuzzleGenerator reused;
+  for (const GenerationRun& run : runs) {
+    SCOPED_TRACE(testing::Message() << run.name << ", " << fieldText(run.field));
+    PuzzleGenerator fresh;
+    fresh.sourceField = run.field;
+    fresh.turnCount = run.turns;
+    seedRandom(run.seed);
+    const std::int32_t freshCount = generatePuzzles(fresh);
+    const int freshNextDraw = randomDraw15();
+    EXPECT_EQ(freshCount > 0, run.makesPuzzles);
+
+    reused.sourceField = run.field;
+    reused.turnCount = run.turns;
+    seedRandom(run.seed);
+    EXPECT_EQ(generatePuzzles(reused), freshCount);
+    EXPECT_EQ(randomDraw15(), freshNextDraw);
+    ASSERT_EQ(reused.puzzles.size(), fresh.puzzles.size());
+    for (std::size_t i = 0; i < fresh.puzzles.size(); ++i)
+      ASSERT_EQ(reused.puzzles[i], fresh.puzzles[i]) << "puzzle " << i;
+  }
+}
+
+}  // namespace
