@@ -11,19 +11,9 @@
 #include "chaingen/random_source.h"
 #include "chaingen/shuffle.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "tests/support/sample_fields.h"
 
 namespace {
-
-// Every column filled to row 12 without a group: all 11^n sequences of n pairs are legal
-// (14,641 puzzles for 4 pairs), the most the extraction can make.
-Field fullField() {
-  Field field;
-  for (int column = 1; column <= FieldColumns; ++column) {
-    for (int row = 1; row < FieldRows; ++row)
-      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
-  }
-  return field;
-}
 
 void runExtraction(benchmark::State& state,
                    void (*extract)(PuzzleGenerator&, const Field&, int, int), const Field& field) {

@@ -10,18 +10,9 @@
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "tests/support/field_picture.h"
+#include "tests/support/sample_fields.h"
 
 namespace {
-
-// Every column filled to row 12 without a group: all 11^n sequences are legal.
-Field fullField() {
-  Field field;
-  for (int column = 1; column <= FieldColumns; ++column) {
-    for (int row = 1; row < FieldRows; ++row)
-      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
-  }
-  return field;
-}
 
 struct GenerationRun {
   const char* name;

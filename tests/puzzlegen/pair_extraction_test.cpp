@@ -11,6 +11,7 @@
 #include "puzzlegen/puzzle_generator.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
+#include "tests/support/sample_fields.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ void expectSameExtraction(const Field& field, int turns) {
   }
   EXPECT_EQ(fast.placementPath, plain.placementPath);
   EXPECT_EQ(fast.colorPath, plain.colorPath);
-}
-
-std::vector<Field> chainFields(unsigned seed, const char* colors) {
-  ChainFieldGenerator generator;
-  std::ostringstream console;
-  generator.console = &console;
-  generator.chainCount = static_cast<std::int32_t>(std::string(colors).size());
-  for (int step = 0; step < generator.chainCount; ++step)
-    generator.stepColors[step] = static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
-  seedRandom(seed);
-  generateChainFields(generator);
-  return generator.results;
 }
 
 TEST(PairExtraction, MatchesThePlainExtractionOnChainFields) {

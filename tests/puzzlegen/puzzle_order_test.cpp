@@ -16,6 +16,7 @@
 #include "puzzlegen/puzzle_generator.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
+#include "tests/support/sample_fields.h"
 
 namespace {
 
@@ -44,28 +45,6 @@ void expectSameGeneration(const Field& field, int turns, unsigned seed) {
   ASSERT_EQ(fast.puzzles.size(), plain.puzzles.size());
   for (std::size_t i = 0; i < plain.puzzles.size(); ++i)
     ASSERT_EQ(fast.puzzles[i], plain.puzzles[i]) << "puzzle " << i;
-}
-
-std::vector<Field> chainFields(unsigned seed, const char* colors) {
-  ChainFieldGenerator generator;
-  std::ostringstream console;
-  generator.console = &console;
-  generator.chainCount = static_cast<std::int32_t>(std::string(colors).size());
-  for (int step = 0; step < generator.chainCount; ++step)
-    generator.stepColors[step] = static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
-  seedRandom(seed);
-  generateChainFields(generator);
-  return generator.results;
-}
-
-// Every column filled to row 12 without a group: all 11^n sequences are legal.
-Field fullField() {
-  Field field;
-  for (int column = 1; column <= FieldColumns; ++column) {
-    for (int row = 1; row < FieldRows; ++row)
-      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
-  }
-  return field;
 }
 
 TEST(PuzzleOrder, MatchesThePlainGenerationOnChainFields) {

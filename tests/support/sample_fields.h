@@ -1,0 +1,37 @@
+#pragma once
+// Fields the puzzle tests and benchmarks share.
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chaingen/chain_search.h"
+#include "chaingen/random_source.h"
+#include "field/field.h"
+
+// Every column filled to row 12 without a group: all 11^n sequences of n pairs are legal
+// (14,641 puzzles for 4 pairs), the most the extraction can make.
+inline Field fullField() {
+  Field field;
+  for (int column = 1; column <= FieldColumns; ++column) {
+    for (int row = 1; row < FieldRows; ++row) {
+      field.at(column, row) = ((column - 1) / 2 + row) % 2 == 0 ? Red : Green;
+    }
+  }
+  return field;
+}
+
+// The chain fields a seeded search finds for these step colours (letters R G B Y).
+inline std::vector<Field> chainFields(unsigned seed, const std::string& colors) {
+  ChainFieldGenerator generator;
+  std::ostringstream console;
+  generator.console = &console;
+  generator.chainCount = static_cast<std::int32_t>(colors.size());
+  for (int step = 0; step < generator.chainCount; ++step) {
+    generator.stepColors[step] = static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
+  }
+  seedRandom(seed);
+  generateChainFields(generator);
+  return generator.results;
+}
