@@ -12,11 +12,6 @@ Display* asDisplay(void* display) {
   return static_cast<Display*>(display);
 }
 
-// Windows come and go while the program starts and ends; the tests poll instead of failing.
-int ignoreXErrors(Display*, XErrorEvent*) {
-  return 0;
-}
-
 }  // namespace
 
 std::uint32_t Screenshot::at(int x, int y) const {
@@ -34,49 +29,24 @@ bool sameInArea(const Screenshot& a, const Screenshot& b, const Area& area) {
   return true;
 }
 
-ScreenReader::ScreenReader(const std::string& display) {
-  display_ = XOpenDisplay(display.c_str());
-  if (display_ != nullptr) XSetErrorHandler(ignoreXErrors);
-}
-
-ScreenReader::~ScreenReader() {
-  if (display_ != nullptr) XCloseDisplay(asDisplay(display_));
-}
-
 ScreenReader::WindowId ScreenReader::windowOf(pid_t pid) {
-  return findBelow(DefaultRootWindow(asDisplay(display_)), pid);
-}
-
-ScreenReader::WindowId ScreenReader::findBelow(WindowId parent, pid_t pid) {
   Display* x = asDisplay(display_);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  bool owned = false;
-  if (XGetWindowProperty(x, parent, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-                         &type, &format, &count, &after, &data) == Success &&
-      data != nullptr && format == 32 && count == 1) {
-    owned = static_cast<pid_t>(*reinterpret_cast<const unsigned long*>(data)) == pid;
-  }
-  if (data != nullptr) XFree(data);
-  if (owned) {
+  return findWindowWhere([&](WindowId window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool owned = false;
+    if (XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32 && count == 1) {
+      owned = static_cast<pid_t>(*reinterpret_cast<const unsigned long*>(data)) == pid;
+    }
+    if (data != nullptr) XFree(data);
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(x, parent, &attributes) != 0 && attributes.map_state == IsViewable) {
-      return parent;
-    }
-  }
-  Window root = None, ownParent = None;
-  Window* children = nullptr;
-  unsigned int childCount = 0;
-  WindowId found = 0;
-  if (XQueryTree(x, parent, &root, &ownParent, &children, &childCount) != 0) {
-    for (unsigned int i = 0; i < childCount && found == 0; ++i) {
-      found = findBelow(children[i], pid);
-    }
-  }
-  if (children != nullptr) XFree(children);
-  return found;
+    return owned && XGetWindowAttributes(x, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+  });
 }
 
 std::string ScreenReader::plainTitle(WindowId window) {

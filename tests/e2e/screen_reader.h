@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/x_client.h"
+
 // One captured frame of the window, colours as 0xRRGGBB.
 struct Screenshot {
   int width = 0;
@@ -26,16 +28,10 @@ struct Area {
 // True when both screenshots hold the same colours everywhere in `area`.
 bool sameInArea(const Screenshot& a, const Screenshot& b, const Area& area);
 
-class ScreenReader {
+// The kit tests' X connection, with what the end-to-end tests read of the program's window.
+class ScreenReader : public XClient {
  public:
-  using WindowId = unsigned long;
-
-  explicit ScreenReader(const std::string& display);
-  ~ScreenReader();
-  ScreenReader(const ScreenReader&) = delete;
-  ScreenReader& operator=(const ScreenReader&) = delete;
-
-  bool connected() const { return display_ != nullptr; }
+  using XClient::XClient;
 
   // The viewable window that the process `pid` has put up (its _NET_WM_PID), or 0.
   WindowId windowOf(pid_t pid);
@@ -43,9 +39,4 @@ class ScreenReader {
   std::string plainTitle(WindowId window);
   // Reads the whole window; false when it cannot be read (not mapped, gone).
   bool capture(WindowId window, Screenshot& shot);
-
- private:
-  WindowId findBelow(WindowId parent, pid_t pid);
-
-  void* display_ = nullptr;
 };

@@ -46,17 +46,22 @@ std::string XClient::titleOf(WindowId window) {
 }
 
 XClient::WindowId XClient::findWindow(const std::string& title) {
-  return findBelow(DefaultRootWindow(asDisplay(display_)), title);
+  return findWindowWhere([&](WindowId window) { return titleOf(window) == title; });
 }
 
-XClient::WindowId XClient::findBelow(WindowId parent, const std::string& title) {
-  if (titleOf(parent) == title) return parent;
+XClient::WindowId XClient::findWindowWhere(const std::function<bool(WindowId)>& matches) {
+  return findBelow(DefaultRootWindow(asDisplay(display_)), matches);
+}
+
+XClient::WindowId XClient::findBelow(WindowId parent,
+                                     const std::function<bool(WindowId)>& matches) {
+  if (matches(parent)) return parent;
   Window root = None, ownParent = None;
   Window* children = nullptr;
   unsigned int count = 0;
   WindowId found = 0;
   if (XQueryTree(asDisplay(display_), parent, &root, &ownParent, &children, &count) != 0) {
-    for (unsigned int i = 0; i < count && found == 0; ++i) found = findBelow(children[i], title);
+    for (unsigned int i = 0; i < count && found == 0; ++i) found = findBelow(children[i], matches);
   }
   if (children != nullptr) XFree(children);
   return found;

@@ -3,6 +3,7 @@
 // way the X server sees it. No X11 type appears here (its macros clash with GoogleTest's names).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class XClient {
@@ -28,8 +29,12 @@ class XClient {
   // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
   void requestClose(WindowId window);
 
- private:
-  WindowId findBelow(WindowId parent, const std::string& title);
+ protected:
+  // The first window, depth first from the root, for which `matches` holds, or 0.
+  WindowId findWindowWhere(const std::function<bool(WindowId)>& matches);
 
-  void* display_ = nullptr;
+  void* display_ = nullptr;  // the X connection (a Display*), null when not connected
+
+ private:
+  WindowId findBelow(WindowId parent, const std::function<bool(WindowId)>& matches);
 };
