@@ -98,12 +98,12 @@ void runPuzzles(PuzzleGenerator& generator, std::ostream& out) {
 std::string puzzleLine(const Puzzle& puzzle) {
   std::vector<std::string> pairs;
   std::vector<std::string> placements;
-  for (size_t k = puzzle.colors.size(); k-- > 0;) {
-    pairs.push_back({cellLetter(puzzle.colors[k].color1), cellLetter(puzzle.colors[k].color2)});
-  }
-  for (size_t k = puzzle.placements.size(); k-- > 0;) {
-    placements.push_back(std::to_string(puzzle.placements[k].column) + ":" +
-                         std::to_string(puzzle.placements[k].rotation));
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
+    const PairColors pair = puzzle.pairToPlay(i);
+    const PairPlacement placement = puzzle.placementToPlay(i);
+    pairs.push_back({cellLetter(pair.color1), cellLetter(pair.color2)});
+    placements.push_back(std::to_string(placement.column) + ":" +
+                         std::to_string(placement.rotation));
   }
   return fieldText(puzzle.field) + " " + joined(pairs) + " " + joined(placements) + " " +
          puzzleLinkBody(puzzle);

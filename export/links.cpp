@@ -70,14 +70,15 @@ std::string puzzleLinkBody(const Puzzle& puzzle) {
   const size_t firstPiece = fieldCode.find_first_not_of('0');
   std::string body = firstPiece == std::string::npos ? fieldCode : fieldCode.substr(firstPiece);
   body += '_';
-  for (auto pair = puzzle.colors.rbegin(); pair != puzzle.colors.rend(); ++pair) {
-    body += pairCode(pair->color1, pair->color2);
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
+    const PairColors pair = puzzle.pairToPlay(i);
+    body += pairCode(pair.color1, pair.color2);
   }
   body += "__u0";
   int height = 0;
   for (int column = 1; column <= FieldColumns; ++column)
     height += columnHeight(puzzle.field, column);
-  const int pieces = height + 2 * static_cast<int>(puzzle.colors.size());
+  const int pieces = height + 2 * puzzle.pairCount();
   body += static_cast<char>('0' + pieces / 4);
   return body;
 }

@@ -17,10 +17,9 @@ constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 // The pairs of the puzzle on display in a row above its field, first to be played on the left,
 // each with its second colour on top.
 void drawPairPreview(const Puzzle& puzzle) {
-  const int pairCount = static_cast<int>(puzzle.colors.size());
-  for (int k = 0; k < pairCount; ++k) {
+  for (int k = 0; k < puzzle.pairCount(); ++k) {
     const int bx = 480 + 23 * k;
-    const PairColors& pair = puzzle.colors[static_cast<std::size_t>(pairCount - 1 - k)];
+    const PairColors pair = puzzle.pairToPlay(k);
     kit::drawBox(bx, 150, bx + 20, 190, PairBoxGrey);
     drawPiece(bx, 150, 20, 20, pair.color2);
     drawPiece(bx, 170, 20, 20, pair.color1);
