@@ -1,6 +1,8 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <optional>
 #include <ostream>
@@ -8,6 +10,9 @@
 
 #include "chaingen/chain_search.h"
 #include "chaingen/random_source.h"
+#include "cli/plain_number.h"
+#include "cli/shown_text.h"
+#include "cli/start_field.h"
 #include "export/links.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
@@ -15,55 +20,79 @@
 namespace {
 
 constexpr int MaxTurnsOffered = 4;
+constexpr int StatusDone = 0;
+constexpr int StatusNothingMade = 1;
+constexpr int StatusRefused = 2;
 
 // Raised for input that parses but makes no sense; reported like CLI11's own errors.
 struct BadInput : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct ChainOptions {
-  int count = 0;
+// The options of every command as typed; each command reads the ones it set up. Numbers stay
+// text until read as plain decimal, so that no prefix or sign slips through.
+struct Settings {
+  std::string count;
   std::string colors;
+  std::optional<std::string> seed;
+  std::optional<std::string> from;
+  std::optional<std::string> visitLimit;
+  std::string field;
+  std::string turns;
 };
 
-std::array<CellCode, MaxChainSteps> stepColorsFrom(const ChainOptions& options) {
-  if (options.count < 1 || options.count > MaxChainSteps) {
-    throw BadInput("--count must be from 1 to " + std::to_string(MaxChainSteps) + ", not " +
-                   std::to_string(options.count));
+// Where a command writes: its results (shown only when it succeeds) and its console lines.
+struct Output {
+  std::ostream& results;
+  std::ostream& console;
+};
+
+std::int64_t numberFrom(const std::string& text, const char* option, std::int64_t least,
+                        std::int64_t most) {
+  const std::optional<std::int64_t> value = plainDecimal(text, least, most);
+  if (!value) {
+    throw BadInput(std::string(option) + " must be a plain decimal number from " +
+                   std::to_string(least) + " to " + std::to_string(most) + ", not '" + text + "'");
   }
-  if (options.colors.size() != static_cast<size_t>(options.count)) {
-    throw BadInput("--colors needs one letter per chain step: " + std::to_string(options.count) +
-                   " letters, not " + std::to_string(options.colors.size()));
-  }
-  std::array<CellCode, MaxChainSteps> colors{};
-  colors.fill(Red);
-  for (size_t i = 0; i < options.colors.size(); ++i) {
-    const char letter = options.colors[i];
-    switch (letter) {
-      case 'R':
-        colors[i] = Red;
-        break;
-      case 'G':
-        colors[i] = Green;
-        break;
-      case 'B':
-        colors[i] = Blue;
-        break;
-      case 'Y':
-        colors[i] = Yellow;
-        break;
-      default:
-        throw BadInput(std::string("unknown colour letter '") + letter +
-                       "' in --colors (use R G B Y)");
-    }
-  }
-  return colors;
+  return *value;
 }
 
-void checkTurns(int turns) {
-  if (turns < 1 || turns > MaxTurnsOffered) {
-    throw BadInput("--turns must be from 1 to 4, not " + std::to_string(turns));
+CellCode colorOfLetter(std::string_view letters) {
+  switch (letters[0]) {
+    case 'R':
+      return Red;
+    case 'G':
+      return Green;
+    case 'B':
+      return Blue;
+    case 'Y':
+      return Yellow;
+    default:
+      throw BadInput("unknown colour letter '" + std::string(firstCharacter(letters)) +
+                     "' in --colors (use R G B Y)");
   }
+}
+
+// The chain length and step colours, set on the generator. A letter that is no colour is named
+// before a wrong number of letters, so that a non-ASCII letter is not miscounted as several.
+void setChain(ChainFieldGenerator& generator, const Settings& settings) {
+  const auto count =
+      static_cast<std::int32_t>(numberFrom(settings.count, "--count", 1, MaxChainSteps));
+  std::vector<CellCode> colors;
+  for (std::size_t i = 0; i < settings.colors.size(); ++i) {
+    colors.push_back(colorOfLetter(std::string_view(settings.colors).substr(i)));
+  }
+  if (colors.size() != static_cast<std::size_t>(count)) {
+    throw BadInput("--colors needs one letter per chain step: " + std::to_string(count) +
+                   " letters, not " + std::to_string(colors.size()));
+  }
+  generator.chainCount = count;
+  generator.stepColors.fill(Red);
+  std::copy(colors.begin(), colors.end(), generator.stepColors.begin());
+}
+
+std::int32_t turnsFrom(const Settings& settings) {
+  return static_cast<std::int32_t>(numberFrom(settings.turns, "--turns", 1, MaxTurnsOffered));
 }
 
 Field fieldFrom(const std::string& text, const char* option) {
@@ -72,8 +101,10 @@ Field fieldFrom(const std::string& text, const char* option) {
   return parsed.field;
 }
 
-unsigned seedOrNow(const std::optional<unsigned>& seed) {
-  return seed ? *seed : static_cast<unsigned>(std::time(nullptr));
+// The seed given, or the current time.
+unsigned seedFrom(const Settings& settings) {
+  if (!settings.seed) return static_cast<unsigned>(std::time(nullptr));
+  return static_cast<unsigned>(numberFrom(*settings.seed, "--seed", 0, UINT32_MAX));
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -83,14 +114,146 @@ std::string joined(const std::vector<std::string>& items) {
   return text;
 }
 
-void runChains(ChainFieldGenerator& generator, std::ostream& out) {
-  generateChainFields(generator);
-  for (const Field& field : generator.results) out << fieldText(field) << '\n';
+// The reason a puzzle generation gave nothing.
+std::string noPuzzleReason(std::int32_t turns) {
+  return "no puzzle: there is no way to lift " + std::to_string(turns) +
+         (turns == 1 ? " pair" : " pairs") + " off the column tops of this chain field";
 }
 
-void runPuzzles(PuzzleGenerator& generator, std::ostream& out) {
+void addSeed(CLI::App& command, Settings& settings) {
+  command.add_option("--seed", settings.seed, "Random seed, 0 to 4294967295 (default: the time)")
+      ->type_name("UINT");
+}
+
+void addChain(CLI::App& command, Settings& settings, const char* colorsHelp) {
+  command.add_option("--count", settings.count, "Chain steps, 1 to 19")
+      ->type_name("INT")
+      ->required();
+  command.add_option("--colors", settings.colors, colorsHelp)->required();
+}
+
+void addTurns(CLI::App& command, Settings& settings) {
+  command.add_option("--turns", settings.turns, "Pairs per puzzle, 1 to 4")
+      ->type_name("INT")
+      ->required();
+}
+
+void setUpChains(CLI::App& command, Settings& settings) {
+  addChain(command, settings, "One colour letter per step (R G B Y); letter i vanishes i-th");
+  addSeed(command, settings);
+  command.add_option("--from", settings.from, "Field to build on (default: the empty field)");
+  command
+      .add_option("--visit-limit", settings.visitLimit,
+                  "Stop after examining this many candidates, 1 to 2^63-1 (default: no limit)")
+      ->type_name("INT");
+}
+
+int runChains(const Settings& settings, Output output) {
+  ChainFieldGenerator generator;
+  generator.console = &output.console;
+  setChain(generator, settings);
+  if (settings.from) {
+    generator.workField = fieldFrom(*settings.from, "--from");
+    const std::string fault = startFieldFault(generator.workField);
+    if (!fault.empty()) throw BadInput("--from: " + fault);
+  }
+  if (settings.visitLimit) {
+    generator.visitLimit = numberFrom(*settings.visitLimit, "--visit-limit", 1, NoVisitLimit);
+  }
+  seedRandom(seedFrom(settings));
+  generateChainFields(generator);
+  for (const Field& field : generator.results) output.results << fieldText(field) << '\n';
+  return StatusDone;
+}
+
+void setUpPuzzles(CLI::App& command, Settings& settings) {
+  command.add_option("--field", settings.field, "The chain field")->required();
+  addTurns(command, settings);
+  addSeed(command, settings);
+}
+
+int runPuzzles(const Settings& settings, Output output) {
+  PuzzleGenerator generator;
+  generator.turnCount = turnsFrom(settings);
+  generator.sourceField = fieldFrom(settings.field, "--field");
+  seedRandom(seedFrom(settings));
   generatePuzzles(generator);
-  for (const Puzzle& puzzle : generator.puzzles) out << puzzleLine(puzzle) << '\n';
+  for (const Puzzle& puzzle : generator.puzzles) output.results << puzzleLine(puzzle) << '\n';
+  if (generator.puzzles.empty()) {
+    output.console << "kwizblib-cli: " << noPuzzleReason(generator.turnCount) << '\n';
+  }
+  return StatusDone;
+}
+
+void setUpGenerate(CLI::App& command, Settings& settings) {
+  addChain(command, settings, "One colour letter per step (R G B Y)");
+  addTurns(command, settings);
+  addSeed(command, settings);
+}
+
+int runGenerate(const Settings& settings, Output output) {
+  ChainFieldGenerator chainGenerator;
+  chainGenerator.console = &output.console;
+  setChain(chainGenerator, settings);
+  PuzzleGenerator puzzleGenerator;
+  puzzleGenerator.turnCount = turnsFrom(settings);
+  seedRandom(seedFrom(settings));
+  generateChainFields(chainGenerator);
+  if (chainGenerator.results.empty()) {
+    output.console << "kwizblib-cli: no chain field: the search found none for these colours\n";
+    return StatusNothingMade;
+  }
+  puzzleGenerator.sourceField = chainGenerator.results.front();
+  generatePuzzles(puzzleGenerator);
+  if (puzzleGenerator.puzzles.empty()) {
+    output.console << "kwizblib-cli: " << noPuzzleReason(puzzleGenerator.turnCount) << '\n';
+    return StatusNothingMade;
+  }
+  output.results << buildChainLink(puzzleGenerator.sourceField) << '\n'
+                 << buildPuzzleLink(puzzleGenerator.puzzles.front()) << '\n';
+  return StatusDone;
+}
+
+// One subcommand: its name and help line, the options it takes, and what it does. A new
+// command is one row here with its two functions.
+struct Command {
+  const char* name;
+  const char* description;
+  void (*setUp)(CLI::App& command, Settings& settings);
+  int (*run)(const Settings& settings, Output output);
+};
+
+constexpr std::array commands{
+    Command{"chains", "Search chain fields; prints one field per line (search progress on stderr).",
+            setUpChains, runChains},
+    Command{"puzzles",
+            "Make puzzles from a chain field; prints per puzzle: start field, pairs and "
+            "placements in play order (colour letters, column:rotation), puzzle link body.",
+            setUpPuzzles, runPuzzles},
+    Command{"generate",
+            "What the generate button does: chain search from the empty field, puzzles from the "
+            "first chain field; prints the chain link, then the puzzle link.",
+            setUpGenerate, runGenerate},
+};
+
+// Refuses a first argument that is neither an option nor a command, naming the commands.
+void checkCommandName(int argc, const char* const* argv) {
+  if (argc < 2) return;
+  const std::string first = argv[1];
+  if (first.empty() || first[0] == '-') return;
+  std::string names;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (first == commands[i].name) return;
+    names += (i == 0 ? "" : i + 1 == commands.size() ? " or " : ", ");
+    names += commands[i].name;
+  }
+  throw BadInput("unknown command '" + first + "' (use " + names + "; --help describes them)");
+}
+
+// One refusal line: the message with everything the user typed shown safely.
+int refuse(std::ostream& err, const std::string& message) {
+  err << "kwizblib-cli: " << shownText(message) << '\n';
+  return StatusRefused;
 }
 
 }  // namespace
@@ -117,99 +280,32 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       "to 6: '.' empty, R G B Y the colours, O ojama.",
       "kwizblib-cli"};
   app.require_subcommand(1);
+  Settings settings;
+  std::array<CLI::App*, commands.size()> parsers{};
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    parsers[i] = app.add_subcommand(commands[i].name, commands[i].description);
+    commands[i].setUp(*parsers[i], settings);
+  }
 
-  ChainOptions chain;
-  int turns = 0;
-  std::optional<unsigned> seed;
-  std::string fromField;
-  std::string sourceField;
-
-  CLI::App* chains = app.add_subcommand(
-      "chains", "Search chain fields; prints one field per line (search progress on stderr).");
-  chains->add_option("--count", chain.count, "Chain steps, 1 to 19")->required();
-  chains
-      ->add_option("--colors", chain.colors,
-                   "One colour letter per step (R G B Y); letter i vanishes i-th")
-      ->required();
-  chains->add_option("--seed", seed, "Random seed (default: the current time)");
-  chains->add_option("--from", fromField, "Field to build on (default: the empty field)");
-  std::int64_t visitLimit = NoVisitLimit;
-  chains
-      ->add_option("--visit-limit", visitLimit,
-                   "Stop after examining this many candidates (default: no limit)")
-      ->check(CLI::PositiveNumber);
-
-  CLI::App* puzzles = app.add_subcommand(
-      "puzzles",
-      "Make puzzles from a chain field; prints per puzzle: start field, pairs and placements in "
-      "play order (colour letters, column:rotation), puzzle link body.");
-  puzzles->add_option("--field", sourceField, "The chain field")->required();
-  puzzles->add_option("--turns", turns, "Pairs per puzzle, 1 to 4")->required();
-  puzzles->add_option("--seed", seed, "Random seed (default: the current time)");
-
-  CLI::App* generate = app.add_subcommand(
-      "generate",
-      "What the generate button does: chain search from the empty field, puzzles from the first "
-      "chain field; prints the chain link, then the puzzle link.");
-  generate->add_option("--count", chain.count, "Chain steps, 1 to 19")->required();
-  generate->add_option("--colors", chain.colors, "One colour letter per step (R G B Y)")
-      ->required();
-  generate->add_option("--turns", turns, "Pairs per puzzle, 1 to 4")->required();
-  generate->add_option("--seed", seed, "Random seed (default: the current time)");
-
-  ChainFieldGenerator chainGenerator;
-  PuzzleGenerator puzzleGenerator;
   std::ostringstream results;
-  chainGenerator.console = &err;
+  int status = StatusDone;
   try {
-    const std::string first = argc > 1 ? argv[1] : "";
-    if (!first.empty() && first[0] != '-' && first != "chains" && first != "puzzles" &&
-        first != "generate") {
-      throw BadInput(std::string("unknown command '") + argv[1] +
-                     "' (use chains, puzzles or generate; --help describes them)");
-    }
+    checkCommandName(argc, argv);
     app.parse(argc, argv);
-    if (chains->parsed()) {
-      chainGenerator.stepColors = stepColorsFrom(chain);
-      chainGenerator.chainCount = chain.count;
-      if (chains->count("--from") > 0) chainGenerator.workField = fieldFrom(fromField, "--from");
-      chainGenerator.visitLimit = visitLimit;
-      seedRandom(seedOrNow(seed));
-      runChains(chainGenerator, results);
-    } else if (puzzles->parsed()) {
-      checkTurns(turns);
-      puzzleGenerator.sourceField = fieldFrom(sourceField, "--field");
-      puzzleGenerator.turnCount = turns;
-      seedRandom(seedOrNow(seed));
-      runPuzzles(puzzleGenerator, results);
-    } else if (generate->parsed()) {
-      chainGenerator.stepColors = stepColorsFrom(chain);
-      chainGenerator.chainCount = chain.count;
-      checkTurns(turns);
-      seedRandom(seedOrNow(seed));
-      generateChainFields(chainGenerator);
-      const Field chainField =
-          chainGenerator.results.empty() ? Field{} : chainGenerator.results.front();
-      puzzleGenerator.sourceField = chainField;
-      puzzleGenerator.turnCount = turns;
-      generatePuzzles(puzzleGenerator);
-      const Puzzle puzzle =
-          puzzleGenerator.puzzles.empty() ? Puzzle{} : puzzleGenerator.puzzles.front();
-      results << buildChainLink(chainField) << '\n' << buildPuzzleLink(puzzle) << '\n';
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      if (parsers[i]->parsed()) status = commands[i].run(settings, {results, err});
     }
   } catch (const CLI::CallForHelp&) {
     out << app.help();
-    return 0;
+    return StatusDone;
   } catch (const CLI::CallForAllHelp&) {
     out << app.help("", CLI::AppFormatMode::All);
-    return 0;
+    return StatusDone;
   } catch (const CLI::ParseError& error) {
-    err << "kwizblib-cli: " << error.what() << '\n';
-    return 2;
+    return refuse(err, error.what());
   } catch (const BadInput& error) {
-    err << "kwizblib-cli: " << error.what() << '\n';
-    return 2;
+    return refuse(err, error.what());
   }
-  out << results.str() << std::flush;
-  return 0;
+  if (status == StatusDone) out << results.str() << std::flush;
+  return status;
 }

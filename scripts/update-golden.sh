@@ -8,17 +8,21 @@ cli="${1:-build}/kwizblib-cli"
 for fixture in tests/fixtures/golden/*.txt; do
   args=$(sed -n '1s/^args: //p' "$fixture")
   # shellcheck disable=SC2086  # the arguments are words of our own fixtures
-  if ! "$cli" $args >/dev/null 2>&1; then
+  status=0
+  "$cli" $args >/dev/null 2>&1 || status=$?
+  # 1 is a run that made nothing, which a fixture may record; anything else is a refusal.
+  if [ "$status" -gt 1 ]; then
     echo "update-golden: '$cli $args' failed ($fixture)" >&2
     exit 1
   fi
   # shellcheck disable=SC2086  # the arguments are words of our own fixtures
   {
     echo "args: $args"
+    if [ "$status" -ne 0 ]; then echo "status: $status"; fi
     echo "--- stdout"
-    "$cli" $args 2>/dev/null
+    "$cli" $args 2>/dev/null || true
     echo "--- stderr"
-    "$cli" $args 2>&1 >/dev/null
+    "$cli" $args 2>&1 >/dev/null || true
   } >"$fixture.new"
   mv "$fixture.new" "$fixture"
 done

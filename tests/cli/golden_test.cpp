@@ -1,7 +1,8 @@
 // Golden tests: a seed and settings map to the exact output of the command line, kept in small
 // fixture files. Any change of a result, a console line or a random draw fails here, naming the
-// first line that differs. scripts/update-golden.sh rewrites the fixtures when a change of
-// results is intended.
+// first line that differs. A fixture may record a status other than 0 on a "status: N" line
+// after its arguments. scripts/update-golden.sh rewrites the fixtures when a change of results
+// is intended.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 struct GoldenRun {
   std::vector<std::string> args;
+  int status = 0;
   std::vector<std::string> out;
   std::vector<std::string> err;
 };
@@ -51,7 +53,9 @@ GoldenRun readFixture(const std::filesystem::path& path) {
   for (std::string word; words >> word;) run.args.push_back(word);
   std::vector<std::string>* section = nullptr;
   while (std::getline(file, line)) {
-    if (line == "--- stdout") {
+    if (line.rfind("status: ", 0) == 0) {
+      run.status = std::stoi(line.substr(std::string("status: ").size()));
+    } else if (line == "--- stdout") {
       section = &run.out;
     } else if (line == "--- stderr") {
       section = &run.err;
@@ -86,7 +90,8 @@ TEST_P(GoldenOutput, MatchesFixture) {
   for (const std::string& arg : golden.args) argv.push_back(arg.c_str());
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+  EXPECT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), out, err), golden.status)
+      << err.str();
   expectSameLines(golden.out, linesOf(out.str()), "stdout");
   expectSameLines(golden.err, linesOf(err.str()), "stderr");
 }
