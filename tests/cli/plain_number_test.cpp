@@ -15,6 +15,10 @@ struct NumberCase {
   std::optional<std::int64_t> value;
 };
 
+void PrintTo(const NumberCase& number, std::ostream* out) {
+  *out << number.name;
+}
+
 class PlainDecimal : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(PlainDecimal, ReadsOnlyPlainDecimalInRange) {

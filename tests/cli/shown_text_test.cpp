@@ -12,6 +12,10 @@ struct ShownCase {
   std::string shown;
 };
 
+void PrintTo(const ShownCase& shown, std::ostream* out) {
+  *out << shown.name;
+}
+
 class ShownText : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownText, ShowsTheTextOnOneLine) {
@@ -44,6 +48,10 @@ struct FirstCase {
   std::string text;
   std::string first;
 };
+
+void PrintTo(const FirstCase& first, std::ostream* out) {
+  *out << first.name;
+}
 
 class FirstCharacter : public testing::TestWithParam<FirstCase> {};
 
