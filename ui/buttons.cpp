@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "app/app_state.h"
+#include "export/links.h"
 #include "kit/kit.h"
+#include "ui/commands.h"
 #include "ui/field_drawing.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -36,12 +38,20 @@ void ButtonDx::update() {
 
 void BlibButton::onClick() {
   color = color % 4 + 1;
-  appState().chainGenerator.stepColors[stepIndex] = color;
+  state_.chainGenerator.stepColors[stepIndex] = color;
 }
 
 void BlibButton::draw() {
   kit::drawBox(x, y, x + width, y + height, StepButtonGrey);
-  drawPiece(x, y, width, height, color);
+  drawPiece(state_.images, x, y, width, height, color);
+}
+
+// The generation runs also when the search found nothing (on the chain field already shown),
+// and the link is opened in every case.
+void BlibButton2::onClick() {
+  runChainSearch(state_);
+  runPuzzleGeneration(state_);
+  kit::openLink(buildPuzzleLink(state_.currentPuzzle));
 }
 
 void BlibButton2::draw() {
@@ -51,15 +61,15 @@ void BlibButton2::draw() {
 
 // Colours chosen by clicks before the rebuild are lost; step colours from `count` on are kept.
 // The step colours hold MaxChainSteps entries, so no more buttons than that are made.
-void rebuildColorStepButtons(int count) {
-  AppState& state = appState();
+void rebuildColorStepButtons(UiState& state, int count) {
   for (std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button.reset();
   state.colorStepButtons.clear();
   if (count > MaxChainSteps) count = MaxChainSteps;
   for (int i = 0; i < count; ++i) {
     const CellCode color = i % 4 + 1;
-    state.colorStepButtons.push_back(std::make_unique<BlibButton>(
-        StepButtonX, StepButtonTop + StepButtonSize * i, StepButtonSize, StepButtonSize, color, i));
+    state.colorStepButtons.push_back(
+        std::make_unique<BlibButton>(state, StepButtonX, StepButtonTop + StepButtonSize * i,
+                                     StepButtonSize, StepButtonSize, color, i));
     state.chainGenerator.stepColors[i] = color;
   }
 }

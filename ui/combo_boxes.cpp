@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/app_state.h"
 #include "kit/kit.h"
 #include "ui/buttons.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -81,10 +81,10 @@ void ComboBoxDx::draw() const {
 
 void ChainNumComboBox::onChange() {
   const int count = selected + 1;
-  rebuildColorStepButtons(count);
-  appState().chainGenerator.chainCount = count;
+  rebuildColorStepButtons(state_, count);
+  state_.chainGenerator.chainCount = count;
 }
 
 void TurnNumComboBox::onChange() {
-  appState().turnNum = selected + 1;
+  state_.turnNum = selected + 1;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct UiState;
+
 class ComboBoxDx {
  public:
   static constexpr int HeadWidth = 40;
@@ -48,13 +50,21 @@ class ComboBoxDx {
 // generator's chain count.
 class ChainNumComboBox : public ComboBoxDx {
  public:
-  using ComboBoxDx::ComboBoxDx;
+  ChainNumComboBox(UiState& state, int x, int y, int listTop)
+      : ComboBoxDx(x, y, listTop), state_(state) {}
   void onChange() override;
+
+ private:
+  UiState& state_;
 };
 
 // The turn count, 1 to 4: a pick sets the pairs per puzzle.
 class TurnNumComboBox : public ComboBoxDx {
  public:
-  using ComboBoxDx::ComboBoxDx;
+  TurnNumComboBox(UiState& state, int x, int y, int listTop)
+      : ComboBoxDx(x, y, listTop), state_(state) {}
   void onChange() override;
+
+ private:
+  UiState& state_;
 };

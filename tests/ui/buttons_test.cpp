@@ -15,9 +15,9 @@ namespace {
 class ButtonsTest : public WidgetTest {
  protected:
   static BlibButton& stepButton(int i) {
-    return static_cast<BlibButton&>(*appState().colorStepButtons.at(i));
+    return static_cast<BlibButton&>(*appState().ui.colorStepButtons.at(i));
   }
-  static CellCode stepColor(int i) { return appState().chainGenerator.stepColors.at(i); }
+  static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
 };
 
 struct HitCase {
@@ -52,7 +52,7 @@ TEST_P(GenerateButtonHoverTest, BoxLightensOnlyUnderACursorStrictlyInside) {
   moveTo(hit.x, hit.y);
   frame();
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   const kit::Color expected = hit.inside ? 0xFFAAAA : 0xFF8888;
   EXPECT_TRUE(allPixels(300, 380, 310, 390, expected));
   EXPECT_TRUE(allPixels(420, 410, 430, 420, expected));
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Borders, GenerateButtonHoverTest,
 TEST_F(ButtonsTest, GenerateButtonIsDarkPinkBeforeItsFirstUpdateWithABlackLabel) {
   moveTo(350, 400);  // inside, but no update has run yet
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(300, 380, 310, 390, 0xFF8888));
   EXPECT_GT(litPixels(300, 380, 430, 420), 0);
   int inked = 0;
@@ -134,8 +134,8 @@ TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
 }
 
 TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
-  rebuildColorStepButtons(8);
-  ASSERT_EQ(appState().colorStepButtons.size(), 8u);
+  rebuildColorStepButtons(appState().ui, 8);
+  ASSERT_EQ(appState().ui.colorStepButtons.size(), 8u);
   for (int i = 0; i < 8; ++i) {
     const BlibButton& button = stepButton(i);
     EXPECT_EQ(button.x, 330);
@@ -151,8 +151,8 @@ TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
 TEST_F(ButtonsTest, RebuildResetsOnlyTheStepsItMakes) {
   clickAt(340, 120);  // step 1: red -> green
   clickAt(340, 180);  // step 4: yellow -> red
-  rebuildColorStepButtons(3);
-  EXPECT_EQ(appState().colorStepButtons.size(), 3u);
+  rebuildColorStepButtons(appState().ui, 3);
+  EXPECT_EQ(appState().ui.colorStepButtons.size(), 3u);
   EXPECT_EQ(stepColor(0), Red);
   EXPECT_EQ(stepColor(1), Green);
   EXPECT_EQ(stepColor(2), Blue);
@@ -161,33 +161,33 @@ TEST_F(ButtonsTest, RebuildResetsOnlyTheStepsItMakes) {
 
 TEST_F(ButtonsTest, RebuildForZeroLeavesNoButtonsAndTheColoursAlone) {
   clickAt(340, 120);
-  rebuildColorStepButtons(0);
-  EXPECT_TRUE(appState().colorStepButtons.empty());
+  rebuildColorStepButtons(appState().ui, 0);
+  EXPECT_TRUE(appState().ui.colorStepButtons.empty());
   EXPECT_EQ(stepColor(0), Green);
   clickAt(340, 120);  // nothing left to click
   EXPECT_EQ(stepColor(0), Green);
 }
 
 TEST_F(ButtonsTest, StepButtonShowsItsPieceOnGreyAndRedrawsAfterAClick) {
-  const AppState& state = appState();
-  const std::vector<kit::Color> red = referencePiece(state.redImage, 20, 20, 0x888888);
-  const std::vector<kit::Color> green = referencePiece(state.greenImage, 20, 20, 0x888888);
-  const std::vector<kit::Color> yellow = referencePiece(state.yellowImage, 20, 20, 0x888888);
+  const UiState& state = appState().ui;
+  const std::vector<kit::Color> red = referencePiece(state.images.red, 20, 20, 0x888888);
+  const std::vector<kit::Color> green = referencePiece(state.images.green, 20, 20, 0x888888);
+  const std::vector<kit::Color> yellow = referencePiece(state.images.yellow, 20, 20, 0x888888);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(330, 110, 350, 130), red);
   EXPECT_EQ(pixelsOf(330, 170, 350, 190), yellow);
   EXPECT_TRUE(allPixels(330, 190, 350, 200, 0)) << "no fifth button";
   clickAt(340, 120);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(330, 110, 350, 130), green);
 }
 
 TEST_F(ButtonsTest, StepButtonWithAMissingImageIsAGreySquare) {
-  appState().redImage = kit::InvalidImage;
+  appState().ui.images.red = kit::InvalidImage;
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(330, 110, 350, 130, 0x888888));
 }
 

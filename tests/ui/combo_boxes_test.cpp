@@ -13,11 +13,11 @@ namespace {
 
 class ComboBoxesTest : public WidgetTest {
  protected:
-  static ChainNumComboBox& chainBox() { return *appState().chainNumComboBox; }
-  static TurnNumComboBox& turnBox() { return *appState().turnNumComboBox; }
-  static CellCode stepColor(int i) { return appState().chainGenerator.stepColors.at(i); }
+  static ChainNumComboBox& chainBox() { return *appState().ui.chainNumComboBox; }
+  static TurnNumComboBox& turnBox() { return *appState().ui.turnNumComboBox; }
+  static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
   static const BlibButton& stepButton(int i) {
-    return static_cast<const BlibButton&>(*appState().colorStepButtons.at(i));
+    return static_cast<const BlibButton&>(*appState().ui.colorStepButtons.at(i));
   }
   void openChainList() {
     clickAt(320, 90);
@@ -68,8 +68,8 @@ TEST_P(ChainRowTest, PressOnARowPicksItAndAnyOtherPressJustCloses) {
   EXPECT_FALSE(chainBox().open);
   const int expected = row.picked == -1 ? 3 : row.picked;
   EXPECT_EQ(chainBox().selected, expected);
-  EXPECT_EQ(appState().chainGenerator.chainCount, expected + 1);
-  EXPECT_EQ(appState().colorStepButtons.size(), static_cast<std::size_t>(expected + 1));
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, expected + 1);
+  EXPECT_EQ(appState().ui.colorStepButtons.size(), static_cast<std::size_t>(expected + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChainRowTest,
@@ -90,7 +90,7 @@ TEST_P(TurnRowTest, PickSetsThePairsPerPuzzle) {
   EXPECT_FALSE(turnBox().open);
   const int expected = row.picked == -1 ? 2 : row.picked;
   EXPECT_EQ(turnBox().selected, expected);
-  EXPECT_EQ(appState().turnNum, expected + 1);
+  EXPECT_EQ(appState().ui.turnNum, expected + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TurnRowTest,
@@ -103,7 +103,7 @@ TEST_F(ComboBoxesTest, ClosedListIgnoresPressesOnItsRows) {
   clickAt(320, 130);
   EXPECT_FALSE(chainBox().open);
   EXPECT_EQ(chainBox().selected, 3);
-  EXPECT_EQ(appState().chainGenerator.chainCount, 4);
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 4);
 }
 
 TEST_F(ComboBoxesTest, PickingTheSelectedItemAgainRebuildsAndResetsTheColours) {
@@ -129,7 +129,7 @@ TEST_F(ComboBoxesTest, OpeningOneListClosesTheOther) {
   clickAt(320, 290);
   EXPECT_FALSE(chainBox().open);
   EXPECT_TRUE(turnBox().open);
-  EXPECT_EQ(appState().turnNum, 3);
+  EXPECT_EQ(appState().ui.turnNum, 3);
 }
 
 TEST_F(ComboBoxesTest, HoldingThePressOnTheHeadOpensOnce) {
@@ -153,8 +153,8 @@ TEST_F(ComboBoxesTest, UnreadableCursorChangesNothing) {
 TEST_F(ComboBoxesTest, PickOverTheColourButtonsAlsoClicksTheNewButtonUnderTheCursor) {
   openChainList();
   clickAt(335, 195);  // row "5", over the fifth new button
-  EXPECT_EQ(appState().chainGenerator.chainCount, 5);
-  ASSERT_EQ(appState().colorStepButtons.size(), 5u);
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 5);
+  ASSERT_EQ(appState().ui.colorStepButtons.size(), 5u);
   EXPECT_EQ(stepButton(4).color, Green);
   EXPECT_EQ(stepColor(4), Green);
   EXPECT_EQ(stepColor(3), Yellow);
@@ -166,8 +166,8 @@ TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonGeneratesFirstThenPicks) {
   openTurnList();
   pressAt(320, 381);  // last row "4" and the generate button's top row
   EXPECT_EQ(desk.openedLinks.size(), 1u);
-  EXPECT_EQ(appState().puzzleGenerator.turnCount, 3) << "generated with the count from before";
-  EXPECT_EQ(appState().turnNum, 4);
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3) << "generated with the count from before";
+  EXPECT_EQ(appState().ui.turnNum, 4);
   EXPECT_FALSE(turnBox().open);
 }
 
@@ -187,7 +187,7 @@ TEST_F(ComboBoxesTest, HeadIsGreyWithADarkEdgeAndLightensWhenHoveredOrOpen) {
       frame();
     }
     kit::clearScreen();
-    drawFrame();
+    drawFrame(appState().ui);
     EXPECT_EQ(kit::pixelAt(306, 81), look.fill) << std::hex << look.fill;
     EXPECT_TRUE(allPixels(305, 80, 327, 81, 0x444444));    // top edge, left of the arrow box
     EXPECT_TRUE(allPixels(305, 80, 306, 100, 0x444444));   // left edge
@@ -206,15 +206,15 @@ TEST_F(ComboBoxesTest, HeadIsGreyWithADarkEdgeAndLightensWhenHoveredOrOpen) {
 
 TEST_F(ComboBoxesTest, HeadShowsTheSelectedItem) {
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   const std::vector<kit::Color> chainHead = pixelsOf(306, 81, 327, 99);
   turnBox().selected = 3;  // the turn selector now also shows "4"
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(306, 281, 327, 299), chainHead);
   turnBox().selected = 2;
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_NE(pixelsOf(306, 281, 327, 299), chainHead);
 }
 
@@ -223,7 +223,7 @@ TEST_F(ComboBoxesTest, OpenListCoversTheButtonsHighlightsTheRowUnderTheCursorUnd
   moveTo(340, 130);  // row "2"
   frame();
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(330, 111, 345, 118, 0x888888)) << "row 1 over the first button";
   EXPECT_TRUE(allPixels(330, 136, 345, 141, 0xAAAAAA)) << "row 2 under the cursor";
   EXPECT_TRUE(allPixels(330, 241, 345, 261, 0x888888)) << "row 8, the last";

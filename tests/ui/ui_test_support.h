@@ -58,7 +58,7 @@ class DeskTest : public ::testing::Test {
     desk.install();
     resetAppState();
     seedRandom(20240611u);
-    appState().chainGenerator.console = &searchLines;
+    appState().ui.chainGenerator.console = &searchLines;
   }
 
   void TearDown() override {

@@ -14,7 +14,7 @@ namespace {
 using WidgetSetupTest = WidgetTest;
 
 TEST_F(WidgetSetupTest, StartsWithFourRedGreenBlueYellowStepsAndThreePairs) {
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   EXPECT_EQ(state.chainGenerator.chainCount, 4);
   EXPECT_EQ(state.chainGenerator.stepColors[0], Red);
   EXPECT_EQ(state.chainGenerator.stepColors[1], Green);
@@ -37,14 +37,14 @@ TEST_F(WidgetSetupTest, StartsWithFourRedGreenBlueYellowStepsAndThreePairs) {
 }
 
 TEST_F(WidgetSetupTest, ShutdownDestroysEveryWidgetAndTheScreenStillDraws) {
-  shutdownWidgets();
-  const AppState& state = appState();
+  shutdownWidgets(appState().ui);
+  const UiState& state = appState().ui;
   EXPECT_TRUE(state.colorStepButtons.empty());
   EXPECT_FALSE(state.chainNumComboBox);
   EXPECT_FALSE(state.turnNumComboBox);
   EXPECT_FALSE(state.generateButton);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(300, 380, 430, 420, 0)) << "no generate button";
   EXPECT_TRUE(allPixels(305, 80, 345, 100, 0)) << "no chain selector";
 }
