@@ -22,7 +22,6 @@ void runChainSearch(UiState& state) {
 void runPuzzleGeneration(UiState& state) {
   PuzzleGenerator& generator = state.puzzleGenerator;
   generator.sourceField = state.currentChainField;
-  generator.turnCount = state.turnNum;
   generatePuzzles(generator);
   if (generator.puzzles.empty()) return;
   state.currentPuzzle = generator.puzzles.front();

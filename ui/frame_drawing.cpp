@@ -38,9 +38,7 @@ void drawFrame(const UiState& state) {
   if (state.chainNumComboBox) state.chainNumComboBox->draw();  // its open list over the buttons
   kit::drawText(300, 50, "KwizBlib設定", White);
   kit::drawText(350, 82, "連鎖するべし", White);
-  const int stepCount = state.chainNumComboBox ? state.chainNumComboBox->selected + 1
-                                               : state.chainGenerator.chainCount;
-  for (int i = 1; i <= stepCount; ++i) {
+  for (int i = 1; i <= state.chainGenerator.chainCount; ++i) {
     kit::drawFormattedText(300, 110 + 20 * (i - 1), White, "%d.", i);
   }
   kit::drawText(350, 282, "手問題を作成", White);

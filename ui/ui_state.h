@@ -39,7 +39,6 @@ struct UiState {
   std::vector<Field> chainFields;  // copy of the last search that found something
   Field currentChainField;         // the chain field on display
   std::int32_t currentChainIndex = 0;
-  std::int32_t turnNum = 0;  // pairs per puzzle
 
   PuzzleGenerator puzzleGenerator;
   Puzzle currentPuzzle;  // the puzzle on display

@@ -18,6 +18,11 @@ class ButtonsTest : public WidgetTest {
     return static_cast<BlibButton&>(*appState().ui.colorStepButtons.at(i));
   }
   static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
+  // Rebuilds the colour-step buttons for a chain count of `count`.
+  static void rebuildFor(int count) {
+    appState().ui.chainGenerator.chainCount = count;
+    rebuildColorStepButtons(appState().ui);
+  }
 };
 
 struct HitCase {
@@ -34,7 +39,7 @@ TEST_P(StepButtonHitTest, OnlyACursorStrictlyInsideHoversAndClicks) {
   pressAt(hit.x, hit.y);
   EXPECT_EQ(stepButton(0).hovered, hit.inside);
   release();
-  EXPECT_EQ(stepButton(0).color, hit.inside ? Green : Red);
+  EXPECT_EQ(stepButton(0).color(), hit.inside ? Green : Red);
   EXPECT_EQ(stepColor(0), hit.inside ? Green : Red);
 }
 
@@ -83,11 +88,11 @@ TEST_F(ButtonsTest, HoldingTheButtonDownClicksOnceAndAFreshPressClicksAgain) {
   desk.leftDown = true;
   for (int i = 0; i < 5; ++i) {
     frame();
-    colors.push_back(stepButton(0).color);
+    colors.push_back(stepButton(0).color());
   }
   release();
   pressAt(340, 120);
-  colors.push_back(stepButton(0).color);
+  colors.push_back(stepButton(0).color());
   EXPECT_EQ(colors, (std::vector<CellCode>{Green, Green, Green, Green, Green, Blue}));
 }
 
@@ -96,12 +101,12 @@ TEST_F(ButtonsTest, PressDraggedInClicksOnEntryAndAgainOnReentry) {
   moveTo(340, 120);
   frame();
   frame();
-  EXPECT_EQ(stepButton(0).color, Green);
+  EXPECT_EQ(stepButton(0).color(), Green);
   moveTo(370, 120);
   frame();
   moveTo(340, 120);
   frame();
-  EXPECT_EQ(stepButton(0).color, Blue);
+  EXPECT_EQ(stepButton(0).color(), Blue);
 }
 
 TEST_F(ButtonsTest, UnreadableCursorLeavesTheButtonAsItWas) {
@@ -113,10 +118,10 @@ TEST_F(ButtonsTest, UnreadableCursorLeavesTheButtonAsItWas) {
   frame();
   EXPECT_TRUE(stepButton(0).hovered);
   EXPECT_FALSE(stepButton(0).pressed);
-  EXPECT_EQ(stepButton(0).color, Red);
+  EXPECT_EQ(stepButton(0).color(), Red);
   desk.mouseReadable = true;
   frame();
-  EXPECT_EQ(stepButton(0).color, Green);
+  EXPECT_EQ(stepButton(0).color(), Green);
 }
 
 TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
@@ -124,7 +129,7 @@ TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
   std::vector<CellCode> stepColors;
   for (int i = 0; i < 4; ++i) {
     clickAt(340, 160);  // the third button: blue at start
-    buttonColors.push_back(stepButton(2).color);
+    buttonColors.push_back(stepButton(2).color());
     stepColors.push_back(stepColor(2));
   }
   EXPECT_EQ(buttonColors, (std::vector<CellCode>{Yellow, Red, Green, Blue}));
@@ -134,7 +139,7 @@ TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
 }
 
 TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
-  rebuildColorStepButtons(appState().ui, 8);
+  rebuildFor(8);
   ASSERT_EQ(appState().ui.colorStepButtons.size(), 8u);
   for (int i = 0; i < 8; ++i) {
     const BlibButton& button = stepButton(i);
@@ -142,7 +147,7 @@ TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
     EXPECT_EQ(button.y, 110 + 20 * i);
     EXPECT_EQ(button.width, 20);
     EXPECT_EQ(button.height, 20);
-    EXPECT_EQ(button.color, i % 4 + 1);
+    EXPECT_EQ(button.color(), i % 4 + 1);
     EXPECT_EQ(button.stepIndex, i);
     EXPECT_EQ(stepColor(i), i % 4 + 1);
   }
@@ -151,7 +156,7 @@ TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
 TEST_F(ButtonsTest, RebuildResetsOnlyTheStepsItMakes) {
   clickAt(340, 120);  // step 1: red -> green
   clickAt(340, 180);  // step 4: yellow -> red
-  rebuildColorStepButtons(appState().ui, 3);
+  rebuildFor(3);
   EXPECT_EQ(appState().ui.colorStepButtons.size(), 3u);
   EXPECT_EQ(stepColor(0), Red);
   EXPECT_EQ(stepColor(1), Green);
@@ -161,7 +166,7 @@ TEST_F(ButtonsTest, RebuildResetsOnlyTheStepsItMakes) {
 
 TEST_F(ButtonsTest, RebuildForZeroLeavesNoButtonsAndTheColoursAlone) {
   clickAt(340, 120);
-  rebuildColorStepButtons(appState().ui, 0);
+  rebuildFor(0);
   EXPECT_TRUE(appState().ui.colorStepButtons.empty());
   EXPECT_EQ(stepColor(0), Green);
   clickAt(340, 120);  // nothing left to click

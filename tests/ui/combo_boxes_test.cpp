@@ -67,7 +67,7 @@ TEST_P(ChainRowTest, PressOnARowPicksItAndAnyOtherPressJustCloses) {
   clickAt(row.x, row.y);
   EXPECT_FALSE(chainBox().open);
   const int expected = row.picked == -1 ? 3 : row.picked;
-  EXPECT_EQ(chainBox().selected, expected);
+  EXPECT_EQ(chainBox().selected(), expected);
   EXPECT_EQ(appState().ui.chainGenerator.chainCount, expected + 1);
   EXPECT_EQ(appState().ui.colorStepButtons.size(), static_cast<std::size_t>(expected + 1));
 }
@@ -89,8 +89,8 @@ TEST_P(TurnRowTest, PickSetsThePairsPerPuzzle) {
   clickAt(row.x, row.y);
   EXPECT_FALSE(turnBox().open);
   const int expected = row.picked == -1 ? 2 : row.picked;
-  EXPECT_EQ(turnBox().selected, expected);
-  EXPECT_EQ(appState().ui.turnNum, expected + 1);
+  EXPECT_EQ(turnBox().selected(), expected);
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, expected + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TurnRowTest,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TurnRowTest,
 TEST_F(ComboBoxesTest, ClosedListIgnoresPressesOnItsRows) {
   clickAt(320, 130);
   EXPECT_FALSE(chainBox().open);
-  EXPECT_EQ(chainBox().selected, 3);
+  EXPECT_EQ(chainBox().selected(), 3);
   EXPECT_EQ(appState().ui.chainGenerator.chainCount, 4);
 }
 
@@ -111,16 +111,16 @@ TEST_F(ComboBoxesTest, PickingTheSelectedItemAgainRebuildsAndResetsTheColours) {
   ASSERT_EQ(stepColor(0), Green);
   openChainList();
   clickAt(320, 170);  // row "4", already selected
-  EXPECT_EQ(chainBox().selected, 3);
+  EXPECT_EQ(chainBox().selected(), 3);
   EXPECT_EQ(stepColor(0), Red);
-  EXPECT_EQ(stepButton(0).color, Red);
+  EXPECT_EQ(stepButton(0).color(), Red);
 }
 
 TEST_F(ComboBoxesTest, PressOutsideAnOpenListClosesItAndTheWidgetThereTakesThePress) {
   openChainList();
   clickAt(348, 115);  // right of the list, inside the first colour-step button
   EXPECT_FALSE(chainBox().open);
-  EXPECT_EQ(chainBox().selected, 3);
+  EXPECT_EQ(chainBox().selected(), 3);
   EXPECT_EQ(stepColor(0), Green);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ComboBoxesTest, OpeningOneListClosesTheOther) {
   clickAt(320, 290);
   EXPECT_FALSE(chainBox().open);
   EXPECT_TRUE(turnBox().open);
-  EXPECT_EQ(appState().ui.turnNum, 3);
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3);
 }
 
 TEST_F(ComboBoxesTest, HoldingThePressOnTheHeadOpensOnce) {
@@ -155,7 +155,7 @@ TEST_F(ComboBoxesTest, PickOverTheColourButtonsAlsoClicksTheNewButtonUnderTheCur
   clickAt(335, 195);  // row "5", over the fifth new button
   EXPECT_EQ(appState().ui.chainGenerator.chainCount, 5);
   ASSERT_EQ(appState().ui.colorStepButtons.size(), 5u);
-  EXPECT_EQ(stepButton(4).color, Green);
+  EXPECT_EQ(stepButton(4).color(), Green);
   EXPECT_EQ(stepColor(4), Green);
   EXPECT_EQ(stepColor(3), Yellow);
 }
@@ -166,8 +166,9 @@ TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonGeneratesFirstThenPicks) {
   openTurnList();
   pressAt(320, 381);  // last row "4" and the generate button's top row
   EXPECT_EQ(desk.openedLinks.size(), 1u);
-  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3) << "generated with the count from before";
-  EXPECT_EQ(appState().ui.turnNum, 4);
+  EXPECT_EQ(appState().ui.currentPuzzle.colors.size(), 3u)
+      << "generated with the count from before";
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 4);
   EXPECT_FALSE(turnBox().open);
 }
 
@@ -208,11 +209,11 @@ TEST_F(ComboBoxesTest, HeadShowsTheSelectedItem) {
   kit::clearScreen();
   drawFrame(appState().ui);
   const std::vector<kit::Color> chainHead = pixelsOf(306, 81, 327, 99);
-  turnBox().selected = 3;  // the turn selector now also shows "4"
+  appState().ui.puzzleGenerator.turnCount = 4;  // the turn selector now also shows "4"
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(306, 281, 327, 299), chainHead);
-  turnBox().selected = 2;
+  appState().ui.puzzleGenerator.turnCount = 3;
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_NE(pixelsOf(306, 281, 327, 299), chainHead);

@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "export/links.h"
+#include "field/chain_simulator.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -39,7 +40,7 @@ class CommandsTest : public WidgetTest {
   void chooseTurnCount(int count) {
     clickAt(320, 290);
     clickAt(320, 301 + 20 * (count - 1) + 10);
-    ASSERT_EQ(appState().ui.turnNum, count);
+    ASSERT_EQ(appState().ui.puzzleGenerator.turnCount, count);
   }
   void clickGenerate() { clickAt(350, 400); }
 
@@ -76,6 +77,7 @@ class CommandsTest : public WidgetTest {
 
 TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   chooseChainCount(2);
+  clickAt(340, 140);  // step 2: green -> blue
   tap(kit::key::C);
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
@@ -83,8 +85,12 @@ TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   EXPECT_EQ(state.chainFields, state.chainGenerator.results);
   EXPECT_EQ(state.currentChainField, state.chainFields[0]);
   EXPECT_EQ(state.currentChainIndex, 0);
-  EXPECT_EQ(state.chainFields[0].cells.size(), 78u);
-  EXPECT_NE(state.chainFields[0], Field{});
+  // The field on display fires the chain the buttons show: red, then blue.
+  Field played = state.currentChainField;
+  const std::vector<ChainStep> steps = simulateChain(played);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].groups.at(0).color, Red);
+  EXPECT_EQ(steps[1].groups.at(0).color, Blue);
   EXPECT_NE(searchLines.str().find(">探索開始"), std::string::npos);
 }
 
