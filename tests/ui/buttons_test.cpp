@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame_drawing.h"
 
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Borders, StepButtonHitTest,
                          testing::Values(HitCase{330, 120, false}, HitCase{331, 120, true},
                                          HitCase{349, 120, true}, HitCase{350, 120, false},
                                          HitCase{340, 110, false}, HitCase{340, 111, true},
-                                         HitCase{340, 129, true}, HitCase{340, 130, false}));
+                                         HitCase{340, 129, true}, HitCase{340, 130, false}),
+                         [](const testing::TestParamInfo<HitCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 class GenerateButtonHoverTest : public ButtonsTest, public testing::WithParamInterface<HitCase> {};
 
@@ -69,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Borders, GenerateButtonHoverTest,
                          testing::Values(HitCase{300, 400, false}, HitCase{301, 400, true},
                                          HitCase{429, 400, true}, HitCase{430, 400, false},
                                          HitCase{350, 380, false}, HitCase{350, 381, true},
-                                         HitCase{350, 419, true}, HitCase{350, 420, false}));
+                                         HitCase{350, 419, true}, HitCase{350, 420, false}),
+                         [](const testing::TestParamInfo<HitCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 TEST_F(ButtonsTest, GenerateButtonIsDarkPinkBeforeItsFirstUpdateWithABlackLabel) {
   moveTo(350, 400);  // inside, but no update has run yet

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/buttons.h"
 #include "ui/frame_drawing.h"
@@ -50,13 +51,20 @@ INSTANTIATE_TEST_SUITE_P(Borders, ChainHeadTest,
                          testing::Values(HeadCase{305, 90, false}, HeadCase{306, 90, true},
                                          HeadCase{344, 90, true}, HeadCase{345, 90, false},
                                          HeadCase{320, 80, false}, HeadCase{320, 81, true},
-                                         HeadCase{320, 99, true}, HeadCase{320, 100, false}));
+                                         HeadCase{320, 99, true}, HeadCase{320, 100, false}),
+                         [](const testing::TestParamInfo<HeadCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 struct RowCase {
   int x;
   int y;
   int picked;  // row index, -1 when the press only closes the list
 };
+
+std::string rowName(const testing::TestParamInfo<RowCase>& info) {
+  return pointName(info.param.x, info.param.y);
+}
 
 class ChainRowTest : public ComboBoxesTest, public testing::WithParamInterface<RowCase> {};
 
@@ -79,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChainRowTest,
                                          RowCase{320, 241, 6}, RowCase{320, 242, 7},
                                          RowCase{320, 261, 7}, RowCase{320, 262, -1},
                                          RowCase{346, 150, -1}, RowCase{304, 150, -1},
-                                         RowCase{320, 100, -1}));
+                                         RowCase{320, 100, -1}),
+                         rowName);
 
 class TurnRowTest : public ComboBoxesTest, public testing::WithParamInterface<RowCase> {};
 
@@ -97,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TurnRowTest,
                          testing::Values(RowCase{320, 301, 0}, RowCase{320, 321, 0},
                                          RowCase{320, 322, 1}, RowCase{320, 341, 1},
                                          RowCase{320, 380, 3}, RowCase{320, 300, -1},
-                                         RowCase{346, 330, -1}));
+                                         RowCase{346, 330, -1}),
+                         rowName);
 
 TEST_F(ComboBoxesTest, ClosedListIgnoresPressesOnItsRows) {
   clickAt(320, 130);

@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "export/links.h"
 #include "field/chain_simulator.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -160,6 +161,15 @@ struct BrowseCase {
   std::vector<int> indexes;  // the index shown after each press
 };
 
+// "Right4Times" for four taps of the right arrow.
+std::string browseName(const testing::TestParamInfo<BrowseCase>& info) {
+  const char* key = info.param.key == kit::key::Right  ? "Right"
+                    : info.param.key == kit::key::Left ? "Left"
+                    : info.param.key == kit::key::N    ? "N"
+                                                       : "P";
+  return key + std::to_string(info.param.presses) + "Times";
+}
+
 class ChainBrowseTest : public CommandsTest, public testing::WithParamInterface<BrowseCase> {};
 
 TEST_P(ChainBrowseTest, ArrowsStepThroughTheChainFieldsWithoutWrapping) {
@@ -180,7 +190,8 @@ TEST_P(ChainBrowseTest, ArrowsStepThroughTheChainFieldsWithoutWrapping) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChainBrowseTest,
                          testing::Values(BrowseCase{kit::key::Right, 4, {1, 2, 2, 2}},
-                                         BrowseCase{kit::key::Left, 3, {1, 0, 0}}));
+                                         BrowseCase{kit::key::Left, 3, {1, 0, 0}}),
+                         browseName);
 
 class PuzzleBrowseTest : public CommandsTest, public testing::WithParamInterface<BrowseCase> {};
 
@@ -202,7 +213,8 @@ TEST_P(PuzzleBrowseTest, NAndPStepThroughThePuzzlesWithoutWrapping) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PuzzleBrowseTest,
                          testing::Values(BrowseCase{kit::key::N, 3, {1, 2, 2}},
-                                         BrowseCase{kit::key::P, 3, {1, 0, 0}}));
+                                         BrowseCase{kit::key::P, 3, {1, 0, 0}}),
+                         browseName);
 
 TEST_F(CommandsTest, HoldingNStepsOnePuzzleOnly) {
   giveThreePuzzles();
@@ -250,7 +262,10 @@ TEST_P(BothArrowsTest, RightRunsBeforeLeftInTheSameFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, BothArrowsTest,
                          testing::Values(BothArrowsCase{0, 0}, BothArrowsCase{1, 1},
-                                         BothArrowsCase{2, 1}));
+                                         BothArrowsCase{2, 1}),
+                         [](const testing::TestParamInfo<BothArrowsCase>& info) {
+                           return numberName("From", info.param.startIndex);
+                         });
 
 TEST_F(CommandsTest, SearchAndGenerationInOneFrameGenerateFromTheNewFirstField) {
   chooseChainCount(2);

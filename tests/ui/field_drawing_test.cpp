@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/application.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(FieldDrawingTest, StripIsOneCellHighAtAnySize) {
 }
 
 struct PieceCase {
+  const char* name;
   CellCode code;
   kit::ImageHandle PieceImages::*image;
 };
@@ -59,11 +61,12 @@ TEST_P(PieceImageTest, PieceIsItsImageStretchedOverTheRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceImageTest,
-                         testing::Values(PieceCase{Red, &PieceImages::red},
-                                         PieceCase{Green, &PieceImages::green},
-                                         PieceCase{Blue, &PieceImages::blue},
-                                         PieceCase{Yellow, &PieceImages::yellow},
-                                         PieceCase{Ojama, &PieceImages::ojama}));
+                         testing::Values(PieceCase{"Red", Red, &PieceImages::red},
+                                         PieceCase{"Green", Green, &PieceImages::green},
+                                         PieceCase{"Blue", Blue, &PieceImages::blue},
+                                         PieceCase{"Yellow", Yellow, &PieceImages::yellow},
+                                         PieceCase{"Ojama", Ojama, &PieceImages::ojama}),
+                         CaseName{});
 
 class CodeWithoutImageTest : public FieldDrawingTest, public testing::WithParamInterface<int> {};
 
@@ -74,7 +77,10 @@ TEST_P(CodeWithoutImageTest, DrawsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherCodes, CodeWithoutImageTest,
-                         testing::Values(Empty, 5, 6, 7, 8, Wall, -1));
+                         testing::Values(Empty, 5, 6, 7, 8, Wall, -1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return numberName("Code", info.param);
+                         });
 
 TEST_F(FieldDrawingTest, PiecesSitInTheirCellsRowThirteenInTheStrip) {
   // Column 1 row 1 red, column 6 row 13 blue, column 3 row 7 ojama, column 2 row 2 yellow.

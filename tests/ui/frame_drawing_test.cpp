@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/application.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -69,7 +70,10 @@ TEST_P(LabelTest, LabelIsWrittenInWhiteAtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Labels, LabelTest,
                          testing::Values(LabelCase{300, 50, "KwizBlib設定"},
                                          LabelCase{350, 82, "連鎖するべし"},
-                                         LabelCase{350, 282, "手問題を作成"}));
+                                         LabelCase{350, 282, "手問題を作成"}),
+                         [](const testing::TestParamInfo<LabelCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 TEST_F(FrameDrawingTest, CountersShowIndexFromZeroAndListSize) {
   UiState& state = appState().ui;
