@@ -48,27 +48,29 @@ class ComboBoxDx {
   bool pressed = false;        // the left button was down at the last update
 };
 
-// The chain count, 1 to 8, which is the chain generator's: a pick sets it and rebuilds the
-// colour-step buttons.
-class ChainNumComboBox : public ComboBoxDx {
+// A selector that shows and sets one setting of the state the ui works on.
+class SettingComboBox : public ComboBoxDx {
  public:
-  ChainNumComboBox(UiState& state, int x, int y, int listTop)
+  SettingComboBox(UiState& state, int x, int y, int listTop)
       : ComboBoxDx(x, y, listTop), state_(state) {}
-  std::int32_t selected() const override;
-  void choose(std::int32_t item) override;
 
- private:
+ protected:
   UiState& state_;
 };
 
-// The turn count, 1 to 4, which is the puzzle generator's: a pick sets the pairs per puzzle.
-class TurnNumComboBox : public ComboBoxDx {
+// The chain count, 1 to 8, which is the chain generator's: a pick sets it and rebuilds the
+// colour-step buttons.
+class ChainNumComboBox : public SettingComboBox {
  public:
-  TurnNumComboBox(UiState& state, int x, int y, int listTop)
-      : ComboBoxDx(x, y, listTop), state_(state) {}
+  using SettingComboBox::SettingComboBox;
   std::int32_t selected() const override;
   void choose(std::int32_t item) override;
+};
 
- private:
-  UiState& state_;
+// The turn count, 1 to 4, which is the puzzle generator's: a pick sets the pairs per puzzle.
+class TurnNumComboBox : public SettingComboBox {
+ public:
+  using SettingComboBox::SettingComboBox;
+  std::int32_t selected() const override;
+  void choose(std::int32_t item) override;
 };
