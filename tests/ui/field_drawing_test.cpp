@@ -68,6 +68,19 @@ INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceImageTest,
                                          PieceCase{"Ojama", Ojama, &PieceImages::ojama}),
                          CaseName{});
 
+// Piece images not yet loaded hold no handle of the kit's, even while the kit has images loaded
+// (the first of which gets the lowest handle).
+using UnloadedImagesTest = DeskTest;
+
+TEST_F(UnloadedImagesTest, PiecesBeforeTheImagesAreLoadedDrawNothing) {
+  ASSERT_NE(kit::loadImage("data/blib/blib_red.png"), kit::InvalidImage);
+  const PieceImages notLoaded;
+  kit::clearScreen();
+  for (CellCode code : {Red, Green, Blue, Yellow, Ojama})
+    drawPiece(notLoaded, 100, 100, 32, 32, code);
+  EXPECT_EQ(litPixels(90, 90, 150, 150), 0);
+}
+
 class CodeWithoutImageTest : public FieldDrawingTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CodeWithoutImageTest, DrawsNothing) {
