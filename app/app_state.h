@@ -1,6 +1,6 @@
 #pragma once
 // The application state: the one instance of everything the shell and the screen share. The
-// screen's part (generators, lists, widgets, images, keys) is handed to the ui each frame; the
+// screen's share (generators, lists, widgets, images, keys) is handed to the ui each frame; the
 // shell keeps the frame pacing to itself.
 
 #include <cstdint>
