@@ -1,50 +1,14 @@
 #pragma once
-// The application state: the one instance of everything the shell, the screen, the widgets and
-// the commands share. Fields and puzzles are values; what is on display is a copy taken from
-// its list, so a later run that finds nothing leaves the display untouched.
+// The application state: the one instance of everything the shell and the screen share. The
+// screen's share (generators, lists, widgets, images, keys) is handed to the ui each frame; the
+// shell keeps the frame pacing to itself.
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "chaingen/chain_search.h"
-#include "field/field.h"
-#include "kit/kit.h"
-#include "puzzlegen/puzzle.h"
-#include "puzzlegen/puzzle_generator.h"
-#include "ui/buttons.h"
-#include "ui/combo_boxes.h"
-
-inline constexpr int KeyCount = 256;
+#include "ui/ui_state.h"
 
 struct AppState {
-  // Consecutive frames each key (by scan code) has been down, counting this one; 0 when up.
-  std::array<std::int32_t, KeyCount> keyCounts{};
-
-  // Piece images; kit::InvalidImage for one that failed to load.
-  kit::ImageHandle redImage = 0;
-  kit::ImageHandle greenImage = 0;
-  kit::ImageHandle blueImage = 0;
-  kit::ImageHandle yellowImage = 0;
-  kit::ImageHandle ojamaImage = 0;
-
-  ChainFieldGenerator chainGenerator;
-  std::vector<Field> chainFields;  // copy of the last search that found something
-  Field currentChainField;         // the chain field on display
-  std::int32_t currentChainIndex = 0;
-  std::int32_t turnNum = 0;  // pairs per puzzle
-
-  PuzzleGenerator puzzleGenerator;
-  Puzzle currentPuzzle;  // the puzzle on display
-  std::int32_t currentPuzzleIndex = 0;
-
-  // The widgets, made by setupWidgets and destroyed by shutdownWidgets. Each colour-step button
-  // is a BlibButton; element i sets step colour i.
-  std::vector<std::unique_ptr<ButtonDx>> colorStepButtons;
-  std::unique_ptr<ChainNumComboBox> chainNumComboBox;
-  std::unique_ptr<TurnNumComboBox> turnNumComboBox;
-  std::unique_ptr<BlibButton2> generateButton;
+  UiState ui;
 
   // Frame pacing: start of the current 60-frame window, frames in it, and the rate measured over
   // the last complete window.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <string>
 
 #include "app/app_state.h"
@@ -42,29 +41,20 @@ kit::ImageHandle loadPieceImage(const char* path) {
 }  // namespace
 
 void loadPieceImages() {
-  AppState& state = appState();
-  state.redImage = loadPieceImage("data/blib/blib_red.png");
-  state.greenImage = loadPieceImage("data/blib/blib_green.png");
-  state.blueImage = loadPieceImage("data/blib/blib_blue.png");
-  state.yellowImage = loadPieceImage("data/blib/blib_yellow.png");
-  state.ojamaImage = loadPieceImage("data/blib/blib_ojama.png");
-}
-
-void shutdownWidgets() {
-  AppState& state = appState();
-  state.chainNumComboBox.reset();
-  for (std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button.reset();
-  state.colorStepButtons.clear();
-  state.turnNumComboBox.reset();
-  state.generateButton.reset();
+  PieceImages& images = appState().ui.images;
+  images.red = loadPieceImage("data/blib/blib_red.png");
+  images.green = loadPieceImage("data/blib/blib_green.png");
+  images.blue = loadPieceImage("data/blib/blib_blue.png");
+  images.yellow = loadPieceImage("data/blib/blib_yellow.png");
+  images.ojama = loadPieceImage("data/blib/blib_ojama.png");
 }
 
 bool runFrame() {
   if (!kit::processMessages()) return false;
   if (!kit::clearScreen()) return false;
   updateInput();
-  updateFrame();
-  drawFrame();
+  updateFrame(appState().ui);
+  drawFrame(appState().ui);
   paceFrame();
   return true;
 }
@@ -78,10 +68,10 @@ int runApplication() {
     return -1;
   }
   loadPieceImages();
-  setupWidgets();
+  setupWidgets(appState().ui);
   while (runFrame()) {
   }
-  shutdownWidgets();
+  shutdownWidgets(appState().ui);
   kit::close();
   return 0;
 }

@@ -4,10 +4,6 @@
 // Loads the five piece images from data/blib/ (relative to the working directory).
 void loadPieceImages();
 
-// Destroys the widgets: the chain-count selector, the colour-step buttons, the turn-count
-// selector, the generate button.
-void shutdownWidgets();
-
 // One pass of the frame loop; false when the window was closed or the screen cannot be cleared.
 bool runFrame();
 

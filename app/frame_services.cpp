@@ -1,5 +1,8 @@
 #include "app/frame_services.h"
 
+#include <array>
+#include <cstdint>
+
 #include "app/app_state.h"
 #include "kit/kit.h"
 
@@ -13,9 +16,9 @@ constexpr kit::Color White = 0xFFFFFF;
 void updateInput() {
   kit::KeyboardState keys{};
   kit::readKeyboard(keys);
-  AppState& state = appState();
+  std::array<std::int32_t, KeyCount>& counts = appState().ui.keyCounts;
   for (int k = 0; k < KeyCount; ++k) {
-    state.keyCounts[k] = keys[k] == 1 ? state.keyCounts[k] + 1 : 0;
+    counts[k] = keys[k] == 1 ? counts[k] + 1 : 0;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "chaingen/chain_search.h"
 #include "chaingen/random_source.h"
+#include "tests/support/step_colors.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerato
     ChainFieldGenerator generator;
     std::ostringstream console;
     generator.console = &console;
-    generator.chainCount = static_cast<std::int32_t>(colors.size());
-    for (std::size_t step = 0; step < colors.size(); ++step)
-      generator.stepColors[step] =
-          static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
+    setStepColors(generator, colors);
     generator.visitLimit = visitLimit;
     seedRandom(seed);
     generate(generator);

@@ -1,10 +1,13 @@
 #include "ui/buttons.h"
 
+#include <cstddef>
 #include <memory>
 
-#include "app/app_state.h"
+#include "export/links.h"
 #include "kit/kit.h"
+#include "ui/commands.h"
 #include "ui/field_drawing.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -34,14 +37,26 @@ void ButtonDx::update() {
   }
 }
 
+CellCode BlibButton::color() const {
+  return state_.chainGenerator.stepColors[static_cast<std::size_t>(stepIndex)];
+}
+
 void BlibButton::onClick() {
-  color = color % 4 + 1;
-  appState().chainGenerator.stepColors[stepIndex] = color;
+  CellCode& step = state_.chainGenerator.stepColors[static_cast<std::size_t>(stepIndex)];
+  step = step % 4 + 1;
 }
 
 void BlibButton::draw() {
   kit::drawBox(x, y, x + width, y + height, StepButtonGrey);
-  drawPiece(x, y, width, height, color);
+  drawPiece(state_.images, x, y, width, height, color());
+}
+
+// The generation runs also when the search found nothing (on the chain field already shown),
+// and the link is opened in every case.
+void BlibButton2::onClick() {
+  runChainSearch(state_);
+  runPuzzleGeneration(state_);
+  kit::openLink(buildPuzzleLink(state_.currentPuzzle));
 }
 
 void BlibButton2::draw() {
@@ -49,17 +64,17 @@ void BlibButton2::draw() {
   kit::drawText(x + 10, y + 10, "KwizBlib生成", Black);
 }
 
-// Colours chosen by clicks before the rebuild are lost; step colours from `count` on are kept.
-// The step colours hold MaxChainSteps entries, so no more buttons than that are made.
-void rebuildColorStepButtons(int count) {
-  AppState& state = appState();
+// Colours chosen by clicks before the rebuild are lost; step colours from the chain count on are
+// kept. The step colours hold MaxChainSteps entries, so no more buttons than that are made.
+void rebuildColorStepButtons(UiState& state) {
+  int count = state.chainGenerator.chainCount;
   for (std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button.reset();
   state.colorStepButtons.clear();
   if (count > MaxChainSteps) count = MaxChainSteps;
   for (int i = 0; i < count; ++i) {
     const CellCode color = i % 4 + 1;
     state.colorStepButtons.push_back(std::make_unique<BlibButton>(
-        StepButtonX, StepButtonTop + StepButtonSize * i, StepButtonSize, StepButtonSize, color, i));
+        state, StepButtonX, StepButtonTop + StepButtonSize * i, StepButtonSize, StepButtonSize, i));
     state.chainGenerator.stepColors[i] = color;
   }
 }

@@ -6,6 +6,8 @@
 
 #include "field/field.h"
 
+struct UiState;
+
 // A clickable rectangle. Hit tests are strict on all four sides; one click per press.
 class ButtonDx {
  public:
@@ -32,30 +34,40 @@ class ButtonDx {
   bool pressed = false;  // the left button was down with the cursor inside at the last update
 };
 
-// One chain step's colour: a grey square with the piece image; a click advances the colour
-// red -> green -> blue -> yellow -> red and writes it into the chain generator's step colours.
+// One chain step's colour, which is the chain generator's step colour: a grey square with the
+// piece image; a click advances it red -> green -> blue -> yellow -> red.
 class BlibButton : public ButtonDx {
  public:
-  BlibButton(int x, int y, int height, int width, CellCode color, int stepIndex)
-      : ButtonDx(x, y, height, width), color(color), stepIndex(stepIndex) {}
+  BlibButton(UiState& state, int x, int y, int height, int width, int stepIndex)
+      : ButtonDx(x, y, height, width), stepIndex(stepIndex), state_(state) {}
 
   void onClick() override;
   void draw() override;
 
-  CellCode color;          // 1 red, 2 green, 3 blue, 4 yellow
+  // The colour shown: 1 red, 2 green, 3 blue, 4 yellow.
+  CellCode color() const;
+
   std::int32_t stepIndex;  // index into the chain generator's step colours
+
+ private:
+  UiState& state_;
 };
 
 // The generate button: a pink box labelled "KwizBlib生成", lighter under the cursor; a click
 // searches, generates and opens the puzzle link.
 class BlibButton2 : public ButtonDx {
  public:
-  using ButtonDx::ButtonDx;
+  BlibButton2(UiState& state, int x, int y, int height, int width)
+      : ButtonDx(x, y, height, width), state_(state) {}
 
   void onClick() override;
   void draw() override;
+
+ private:
+  UiState& state_;
 };
 
-// Replaces the colour-step buttons with `count` new ones in a column at x 330 from y 110, and
-// resets the step colours 0 to count - 1 to red, green, blue, yellow, red, ...
-void rebuildColorStepButtons(int count);
+// Replaces the colour-step buttons with one per chain step of the chain generator (at most
+// MaxChainSteps) in a column at x 330 from y 110, and resets those steps' colours to red, green,
+// blue, yellow, red, ...
+void rebuildColorStepButtons(UiState& state);

@@ -1,10 +1,11 @@
 #include "ui/combo_boxes.h"
 
+#include <cstddef>
 #include <utility>
 
-#include "app/app_state.h"
 #include "kit/kit.h"
 #include "ui/buttons.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ void ComboBoxDx::update() {
     return;
   }
   if (open && hoverItem != -1) {
-    selected = hoverItem;
-    onChange();
+    choose(hoverItem);
   }
   open = false;
   pressed = true;
@@ -67,7 +67,10 @@ void ComboBoxDx::draw() const {
   kit::drawBox(x, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
   kit::drawBox(x + 1, y + 1, x + HeadWidth, y + HeadHeight,
                open ? OpenGrey : (hovered ? HoverGrey : HeadGrey));
-  kit::drawText(x + TextOffsetX, y + TextOffsetY, items[selected], Black);
+  const std::int32_t shown = selected();
+  if (0 <= shown && shown < itemCount) {
+    kit::drawText(x + TextOffsetX, y + TextOffsetY, items[static_cast<std::size_t>(shown)], Black);
+  }
   kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
   kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth - 1, y + HeadHeight - 1, OpenGrey);
   kit::drawTriangle(x + 25, y + 6, x + 37, y + 6, x + 31, y + 13, Black);
@@ -79,12 +82,19 @@ void ComboBoxDx::draw() const {
   }
 }
 
-void ChainNumComboBox::onChange() {
-  const int count = selected + 1;
-  rebuildColorStepButtons(count);
-  appState().chainGenerator.chainCount = count;
+std::int32_t ChainNumComboBox::selected() const {
+  return state_.chainGenerator.chainCount - 1;
 }
 
-void TurnNumComboBox::onChange() {
-  appState().turnNum = selected + 1;
+void ChainNumComboBox::choose(std::int32_t item) {
+  state_.chainGenerator.chainCount = item + 1;
+  rebuildColorStepButtons(state_);
+}
+
+std::int32_t TurnNumComboBox::selected() const {
+  return state_.puzzleGenerator.turnCount - 1;
+}
+
+void TurnNumComboBox::choose(std::int32_t item) {
+  state_.puzzleGenerator.turnCount = item + 1;
 }

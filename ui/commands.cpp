@@ -4,13 +4,12 @@
 #include <iostream>
 #include <vector>
 
-#include "app/app_state.h"
 #include "export/links.h"
 #include "kit/kit.h"
 #include "ui/buttons.h"
+#include "ui/ui_state.h"
 
-void runChainSearch() {
-  AppState& state = appState();
+void runChainSearch(UiState& state) {
   ChainFieldGenerator& generator = state.chainGenerator;
   generator.workField = Field{};
   generateChainFields(generator);
@@ -20,23 +19,13 @@ void runChainSearch() {
   state.currentChainIndex = 0;
 }
 
-void runPuzzleGeneration() {
-  AppState& state = appState();
+void runPuzzleGeneration(UiState& state) {
   PuzzleGenerator& generator = state.puzzleGenerator;
   generator.sourceField = state.currentChainField;
-  generator.turnCount = state.turnNum;
   generatePuzzles(generator);
   if (generator.puzzles.empty()) return;
   state.currentPuzzle = generator.puzzles.front();
   state.currentPuzzleIndex = 0;
-}
-
-// The generation runs also when the search found nothing (on the chain field already shown),
-// and the link is opened in every case.
-void BlibButton2::onClick() {
-  runChainSearch();
-  runPuzzleGeneration();
-  kit::openLink(buildPuzzleLink(appState().currentPuzzle));
 }
 
 namespace {
@@ -50,8 +39,8 @@ constexpr int KeyNextChainField = kit::key::Right;
 constexpr int KeyPreviousChainField = kit::key::Left;
 
 // True in the first frame a key is seen down; holding it does not repeat.
-bool pressed(int key) {
-  return appState().keyCounts[key] == 1;
+bool pressed(const UiState& state, int key) {
+  return state.keyCounts[key] == 1;
 }
 
 // Moves `index` by `step` and shows that entry of `list`, only when that entry exists (after a
@@ -65,29 +54,27 @@ void browse(const std::vector<Entry>& list, std::int32_t& index, Entry& shown, i
 }
 
 // Prints the chain link and the puzzle link, one line each, and opens the puzzle link.
-void printAndOpenLinks() {
-  const AppState& state = appState();
+void printAndOpenLinks(const UiState& state) {
   std::cout << buildChainLink(state.currentChainField) << '\n' << std::flush;
   std::cout << buildPuzzleLink(state.currentPuzzle) << '\n' << std::flush;
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 
 // The seven command keys, each tested once, in this order; each sees what the earlier ones did.
-void runKeyCommands() {
-  AppState& state = appState();
-  if (pressed(KeyChainSearch)) runChainSearch();
-  if (pressed(KeyLinks)) printAndOpenLinks();
-  if (pressed(KeyPuzzleGeneration)) runPuzzleGeneration();
-  if (pressed(KeyNextPuzzle)) {
+void runKeyCommands(UiState& state) {
+  if (pressed(state, KeyChainSearch)) runChainSearch(state);
+  if (pressed(state, KeyLinks)) printAndOpenLinks(state);
+  if (pressed(state, KeyPuzzleGeneration)) runPuzzleGeneration(state);
+  if (pressed(state, KeyNextPuzzle)) {
     browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, +1);
   }
-  if (pressed(KeyPreviousPuzzle)) {
+  if (pressed(state, KeyPreviousPuzzle)) {
     browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, -1);
   }
-  if (pressed(KeyNextChainField)) {
+  if (pressed(state, KeyNextChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, +1);
   }
-  if (pressed(KeyPreviousChainField)) {
+  if (pressed(state, KeyPreviousChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
   }
 }
@@ -96,13 +83,12 @@ void runKeyCommands() {
 
 // A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
 // list is read afresh before each button.
-void updateFrame() {
-  AppState& state = appState();
+void updateFrame(UiState& state) {
   if (state.generateButton) state.generateButton->update();
   if (state.chainNumComboBox) state.chainNumComboBox->update();
   if (state.turnNumComboBox) state.turnNumComboBox->update();
   for (std::size_t i = 0; i < state.colorStepButtons.size(); ++i) {
     state.colorStepButtons[i]->update();
   }
-  runKeyCommands();
+  runKeyCommands(state);
 }

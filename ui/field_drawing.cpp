@@ -1,6 +1,6 @@
 #include "ui/field_drawing.h"
 
-#include "app/app_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -9,32 +9,31 @@ constexpr kit::Color FieldGrey = 0x888888;
 
 }  // namespace
 
-kit::ImageHandle pieceImage(CellCode code) {
-  const AppState& state = appState();
+kit::ImageHandle pieceImage(const PieceImages& images, CellCode code) {
   switch (code) {
     case Red:
-      return state.redImage;
+      return images.red;
     case Green:
-      return state.greenImage;
+      return images.green;
     case Blue:
-      return state.blueImage;
+      return images.blue;
     case Yellow:
-      return state.yellowImage;
+      return images.yellow;
     case Ojama:
-      return state.ojamaImage;
+      return images.ojama;
     default:
       return kit::InvalidImage;
   }
 }
 
-void drawPiece(int x, int y, int w, int h, CellCode code) {
-  const kit::ImageHandle image = pieceImage(code);
+void drawPiece(const PieceImages& images, int x, int y, int w, int h, CellCode code) {
+  const kit::ImageHandle image = pieceImage(images, code);
   if (image == kit::InvalidImage) return;
   kit::drawImage(x, y, x + w, y + h, image);
 }
 
 // Row 13 is drawn at the top, in the dark strip; row 1 at the bottom; column 1 on the left.
-void drawField(int x, int y, int w, int h, const Field& field) {
+void drawField(const PieceImages& images, int x, int y, int w, int h, const Field& field) {
   const double cellWidth = w / 6.0;
   const double cellHeight = h / 13.0;
   kit::drawBox(x, y, x + w, y + h, TopStripGrey);
@@ -45,7 +44,7 @@ void drawField(int x, int y, int w, int h, const Field& field) {
       const int j = FieldRows - row;
       const int px = x + static_cast<int>(i * cellWidth);
       const int py = y + static_cast<int>(j * cellHeight);
-      drawPiece(px, py, static_cast<int>(cellWidth), static_cast<int>(cellHeight),
+      drawPiece(images, px, py, static_cast<int>(cellWidth), static_cast<int>(cellHeight),
                 field.cellAt(column, row));
     }
   }

@@ -1,13 +1,12 @@
 #include "ui/frame_drawing.h"
 
-#include <cstddef>
 #include <memory>
 
-#include "app/app_state.h"
 #include "kit/kit.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -16,21 +15,20 @@ constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 
 // The pairs of the puzzle on display in a row above its field, first to be played on the left,
 // each with its second colour on top.
-void drawPairPreview(const Puzzle& puzzle) {
+void drawPairPreview(const PieceImages& images, const Puzzle& puzzle) {
   for (int k = 0; k < puzzle.pairCount(); ++k) {
     const int bx = 480 + 23 * k;
     const PairColors pair = puzzle.pairToPlay(k);
     kit::drawBox(bx, 150, bx + 20, 190, PairBoxGrey);
-    drawPiece(bx, 150, 20, 20, pair.color2);
-    drawPiece(bx, 170, 20, 20, pair.color1);
+    drawPiece(images, bx, 150, 20, 20, pair.color2);
+    drawPiece(images, bx, 170, 20, 20, pair.color1);
   }
 }
 
 }  // namespace
 
-void drawFrame() {
-  const AppState& state = appState();
-  drawField(40, 40, 192, 416, state.currentChainField);
+void drawFrame(const UiState& state) {
+  drawField(state.images, 40, 40, 192, 416, state.currentChainField);
   kit::drawFormattedText(250, 430, White, "%d/%d", state.currentChainIndex,
                          static_cast<int>(state.chainFields.size()));
   for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button->draw();
@@ -38,14 +36,12 @@ void drawFrame() {
   if (state.chainNumComboBox) state.chainNumComboBox->draw();  // its open list over the buttons
   kit::drawText(300, 50, "KwizBlib設定", White);
   kit::drawText(350, 82, "連鎖するべし", White);
-  const int stepCount = state.chainNumComboBox ? state.chainNumComboBox->selected + 1
-                                               : state.chainGenerator.chainCount;
-  for (int i = 1; i <= stepCount; ++i) {
+  for (int i = 1; i <= state.chainGenerator.chainCount; ++i) {
     kit::drawFormattedText(300, 110 + 20 * (i - 1), White, "%d.", i);
   }
   kit::drawText(350, 282, "手問題を作成", White);
-  drawField(480, 200, 120, 260, state.currentPuzzle.field);
-  drawPairPreview(state.currentPuzzle);
+  drawField(state.images, 480, 200, 120, 260, state.currentPuzzle.field);
+  drawPairPreview(state.images, state.currentPuzzle);
   kit::drawFormattedText(400, 430, White, "%d/%d", state.currentPuzzleIndex,
                          static_cast<int>(state.puzzleGenerator.puzzles.size()));
   if (state.generateButton) state.generateButton->draw();

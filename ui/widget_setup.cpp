@@ -2,27 +2,32 @@
 
 #include <memory>
 
-#include "app/app_state.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/ui_state.h"
 
-// The selectors' defaults are set directly; their onChange is not called.
-void setupWidgets() {
-  AppState& state = appState();
+// The defaults are set in the generators the selectors show; no choose is called.
+void setupWidgets(UiState& state) {
   state.currentChainIndex = 0;
   state.chainFields.clear();
-  rebuildColorStepButtons(4);
-
-  state.chainNumComboBox = std::make_unique<ChainNumComboBox>(305, 80, 101);
-  state.chainNumComboBox->setItems({"1", "2", "3", "4", "5", "6", "7", "8"});
-  state.chainNumComboBox->selected = 3;
   state.chainGenerator.chainCount = 4;
+  rebuildColorStepButtons(state);
 
-  state.turnNumComboBox = std::make_unique<TurnNumComboBox>(305, 280, 301);
+  state.chainNumComboBox = std::make_unique<ChainNumComboBox>(state, 305, 80, 101);
+  state.chainNumComboBox->setItems({"1", "2", "3", "4", "5", "6", "7", "8"});
+
+  state.turnNumComboBox = std::make_unique<TurnNumComboBox>(state, 305, 280, 301);
   state.turnNumComboBox->setItems({"1", "2", "3", "4"});
-  state.turnNumComboBox->selected = 2;
-  state.turnNum = 3;
+  state.puzzleGenerator.turnCount = 3;
   state.currentPuzzleIndex = 0;
 
-  state.generateButton = std::make_unique<BlibButton2>(300, 380, 40, 130);
+  state.generateButton = std::make_unique<BlibButton2>(state, 300, 380, 40, 130);
+}
+
+void shutdownWidgets(UiState& state) {
+  state.chainNumComboBox.reset();
+  for (std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button.reset();
+  state.colorStepButtons.clear();
+  state.turnNumComboBox.reset();
+  state.generateButton.reset();
 }

@@ -18,9 +18,9 @@ using ApplicationTest = DeskTest;
 
 TEST_F(ApplicationTest, PieceImagesLoadFromTheWorkingDirectory) {
   loadPieceImages();
-  const AppState& state = appState();
-  const std::set<kit::ImageHandle> handles{state.redImage, state.greenImage, state.blueImage,
-                                           state.yellowImage, state.ojamaImage};
+  const UiState& state = appState().ui;
+  const std::set<kit::ImageHandle> handles{state.images.red, state.images.green, state.images.blue,
+                                           state.images.yellow, state.images.ojama};
   EXPECT_EQ(handles.size(), 5u);
   EXPECT_EQ(handles.count(kit::InvalidImage), 0u);
 }
@@ -36,9 +36,9 @@ TEST_F(ApplicationTest, MissingImageFilesAreSaidOnceEachLeaveInvalidHandlesAndTh
     EXPECT_EQ(said.find(name, at + 1), std::string::npos) << name << " said twice";
   }
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 5);
-  const AppState& state = appState();
-  for (kit::ImageHandle handle :
-       {state.redImage, state.greenImage, state.blueImage, state.yellowImage, state.ojamaImage}) {
+  const UiState& state = appState().ui;
+  for (kit::ImageHandle handle : {state.images.red, state.images.green, state.images.blue,
+                                  state.images.yellow, state.images.ojama}) {
     EXPECT_EQ(handle, kit::InvalidImage);
   }
   EXPECT_TRUE(runFrame());
@@ -47,7 +47,7 @@ TEST_F(ApplicationTest, MissingImageFilesAreSaidOnceEachLeaveInvalidHandlesAndTh
 TEST_F(ApplicationTest, FramePassSamplesKeysDrawsTheScreenAndPaces) {
   desk.keys[kit::key::Left] = 1;
   ASSERT_TRUE(runFrame());
-  EXPECT_EQ(appState().keyCounts[kit::key::Left], 1);
+  EXPECT_EQ(appState().ui.keyCounts[kit::key::Left], 1);
   EXPECT_EQ(kit::pixelAt(40, 40), 0x666666u);  // the chain field was drawn
   EXPECT_GT(litPixels(0, 0, 40, 20), 0);       // the readout over it
   EXPECT_EQ(desk.sleeps, (std::vector<int>{16}));

@@ -18,14 +18,14 @@ TEST_F(FrameServicesTest, HeldKeyCountsItsFramesAndARepressStartsAgainAtOne) {
   desk.keys[kit::key::N] = 1;
   for (int frame = 0; frame < 4; ++frame) {
     updateInput();
-    counts.push_back(appState().keyCounts[kit::key::N]);
+    counts.push_back(appState().ui.keyCounts[kit::key::N]);
   }
   desk.keys[kit::key::N] = 0;
   updateInput();
-  counts.push_back(appState().keyCounts[kit::key::N]);
+  counts.push_back(appState().ui.keyCounts[kit::key::N]);
   desk.keys[kit::key::N] = 1;
   updateInput();
-  counts.push_back(appState().keyCounts[kit::key::N]);
+  counts.push_back(appState().ui.keyCounts[kit::key::N]);
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0, 1}));
 }
 
@@ -34,15 +34,15 @@ TEST_F(FrameServicesTest, TwoKeysPressedInOneFrameBothCountOneAndOthersStayUp) {
   updateInput();
   desk.keys[kit::key::T] = 1;
   updateInput();
-  EXPECT_EQ(appState().keyCounts[kit::key::C], 2);
-  EXPECT_EQ(appState().keyCounts[kit::key::T], 1);
-  EXPECT_EQ(appState().keyCounts[kit::key::U], 0);
+  EXPECT_EQ(appState().ui.keyCounts[kit::key::C], 2);
+  EXPECT_EQ(appState().ui.keyCounts[kit::key::T], 1);
+  EXPECT_EQ(appState().ui.keyCounts[kit::key::U], 0);
 }
 
 TEST_F(FrameServicesTest, OnlyAStateOfOneCountsAsDown) {
   desk.keys[kit::key::P] = 2;
   updateInput();
-  EXPECT_EQ(appState().keyCounts[kit::key::P], 0);
+  EXPECT_EQ(appState().ui.keyCounts[kit::key::P], 0);
 }
 
 // Frames that take `frameMs` each and sleep as asked (the sleep moves the fake clock).

@@ -11,6 +11,7 @@
 #include "chaingen/random_source.h"
 #include "field/field_text.h"
 #include "tests/support/field_picture.h"
+#include "tests/support/step_colors.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ SearchRun runSearch(const SearchCase& setting, void (*generate)(ChainFieldGenera
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
-  generator.chainCount = static_cast<std::int32_t>(std::string(setting.colors).size());
-  for (int step = 0; step < generator.chainCount; ++step) {
-    const std::string letters = "RGBY";
-    generator.stepColors[step] = static_cast<CellCode>(letters.find(setting.colors[step]) + 1);
-  }
+  setStepColors(generator, setting.colors);
   generator.workField = picture(setting.from);
   generator.visitLimit = setting.visitLimit;
   seedRandom(setting.seed);

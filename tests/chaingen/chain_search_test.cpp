@@ -8,7 +8,9 @@
 
 #include "chaingen/random_source.h"
 #include "field/chain_simulator.h"
+#include "field/field_text.h"
 #include "field/groups.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -72,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainSetting{3, {Red, Green, Blue, Yellow}},
                     ChainSetting{4, {Green, Green, Red}},
                     ChainSetting{5, {Yellow, Blue, Yellow, Blue, Red}},
-                    ChainSetting{6, {Red, Green, Blue, Yellow, Red, Green, Blue, Yellow}}));
+                    ChainSetting{6, {Red, Green, Blue, Yellow, Red, Green, Blue, Yellow}}),
+    // "Seed3RGBY": the seed and the step colours' letters.
+    [](const testing::TestParamInfo<ChainSetting>& info) {
+      std::string name = numberName("Seed", static_cast<int>(info.param.seed));
+      for (CellCode color : info.param.colors) name += cellLetter(color);
+      return name;
+    });
 
 TEST(ChainSearch, TheFirstGroupToVanishOpensToTheTopAtRowNineOrLower) {
   const SearchRun run = search(8, {Blue, Red, Green});

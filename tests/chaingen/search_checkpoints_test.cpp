@@ -12,6 +12,7 @@
 #include "chaingen/chain_search.h"
 #include "chaingen/random_source.h"
 #include "field/field_text.h"
+#include "tests/support/step_colors.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ CheckpointRun run(const CheckpointCase& setting,
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
-  generator.chainCount = static_cast<std::int32_t>(std::string(setting.colors).size());
-  for (int step = 0; step < generator.chainCount; ++step)
-    generator.stepColors[step] =
-        static_cast<CellCode>(std::string("RGBY").find(setting.colors[step]) + 1);
+  setStepColors(generator, setting.colors);
   generator.results.assign(setting.resultsBefore, Field{});
   generator.searchVisits = setting.visitsBefore;
   generator.visitLimit = setting.visitLimit;

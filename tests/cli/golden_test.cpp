@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenOutput,
                                          "generate_rgby_seed1", "generate_no_puzzle_seed5",
                                          // The long 6-step search's first fields, found after
                                          // 21.8 million visits; the run is cut at 22 million.
-                                         "chains_rrrgrb_seed1_first_fields"));
+                                         "chains_rrrgrb_seed1_first_fields"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace

@@ -571,7 +571,10 @@ TEST_P(ChainCountPickTest, ShowsOneColourStepPerChainStep) {
   expectColourSteps(capture(), steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ChainCountPickTest, ::testing::Values(1, 6, 8));
+INSTANTIATE_TEST_SUITE_P(Counts, ChainCountPickTest, ::testing::Values(1, 6, 8),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Count" + std::to_string(info.param);
+                         });
 
 // --- Without a display ------------------------------------------------------------------------
 

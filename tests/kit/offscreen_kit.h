@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "tests/support/screen_pixels.h"
 
 class OffscreenKit : public ::testing::Test {
  protected:
@@ -27,16 +28,6 @@ class OffscreenKit : public ::testing::Test {
       for (int x = 0; x < kit::ScreenWidth; ++x) pixels.push_back(kit::pixelAt(x, y));
     }
     return pixels;
-  }
-
- public:
-  // The number of pixels in [x1, x2) x [y1, y2) that are not black.
-  static int litPixels(int x1, int y1, int x2, int y2) {
-    int lit = 0;
-    for (int y = y1; y < y2; ++y) {
-      for (int x = x1; x < x2; ++x) lit += kit::pixelAt(x, y) != 0 ? 1 : 0;
-    }
-    return lit;
   }
 };
 

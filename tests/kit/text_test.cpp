@@ -107,7 +107,7 @@ TEST(TextWithoutFont, DrawsNothingAndSaysSoOnce) {
     EXPECT_FALSE(kit::textAvailable());
     kit::drawText(10, 10, "連鎖 Chain", 0xFFFFFF);
     kit::drawFormattedText(10, 30, 0xFFFFFF, "%d", 5);
-    EXPECT_EQ(OffscreenKit::litPixels(0, 0, kit::ScreenWidth, kit::ScreenHeight), 0);
+    EXPECT_EQ(litPixels(0, 0, kit::ScreenWidth, kit::ScreenHeight), 0);
     kit::close();
   }
   const std::string said = testing::internal::GetCapturedStderr();

@@ -9,6 +9,7 @@
 #include "chaingen/chain_search.h"
 #include "chaingen/random_source.h"
 #include "field/field.h"
+#include "tests/support/step_colors.h"
 
 // Every column filled to row 12 without a group: all 11^n sequences of n pairs are legal
 // (14,641 puzzles for 4 pairs), the most the extraction can make.
@@ -27,10 +28,7 @@ inline std::vector<Field> chainFields(unsigned seed, const std::string& colors) 
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
-  generator.chainCount = static_cast<std::int32_t>(colors.size());
-  for (int step = 0; step < generator.chainCount; ++step) {
-    generator.stepColors[step] = static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
-  }
+  setStepColors(generator, colors);
   seedRandom(seed);
   generateChainFields(generator);
   return generator.results;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame_drawing.h"
 
@@ -15,9 +16,14 @@ namespace {
 class ButtonsTest : public WidgetTest {
  protected:
   static BlibButton& stepButton(int i) {
-    return static_cast<BlibButton&>(*appState().colorStepButtons.at(i));
+    return static_cast<BlibButton&>(*appState().ui.colorStepButtons.at(i));
   }
-  static CellCode stepColor(int i) { return appState().chainGenerator.stepColors.at(i); }
+  static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
+  // Rebuilds the colour-step buttons for a chain count of `count`.
+  static void rebuildFor(int count) {
+    appState().ui.chainGenerator.chainCount = count;
+    rebuildColorStepButtons(appState().ui);
+  }
 };
 
 struct HitCase {
@@ -34,7 +40,7 @@ TEST_P(StepButtonHitTest, OnlyACursorStrictlyInsideHoversAndClicks) {
   pressAt(hit.x, hit.y);
   EXPECT_EQ(stepButton(0).hovered, hit.inside);
   release();
-  EXPECT_EQ(stepButton(0).color, hit.inside ? Green : Red);
+  EXPECT_EQ(stepButton(0).color(), hit.inside ? Green : Red);
   EXPECT_EQ(stepColor(0), hit.inside ? Green : Red);
 }
 
@@ -42,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Borders, StepButtonHitTest,
                          testing::Values(HitCase{330, 120, false}, HitCase{331, 120, true},
                                          HitCase{349, 120, true}, HitCase{350, 120, false},
                                          HitCase{340, 110, false}, HitCase{340, 111, true},
-                                         HitCase{340, 129, true}, HitCase{340, 130, false}));
+                                         HitCase{340, 129, true}, HitCase{340, 130, false}),
+                         [](const testing::TestParamInfo<HitCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 class GenerateButtonHoverTest : public ButtonsTest, public testing::WithParamInterface<HitCase> {};
 
@@ -52,7 +61,7 @@ TEST_P(GenerateButtonHoverTest, BoxLightensOnlyUnderACursorStrictlyInside) {
   moveTo(hit.x, hit.y);
   frame();
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   const kit::Color expected = hit.inside ? 0xFFAAAA : 0xFF8888;
   EXPECT_TRUE(allPixels(300, 380, 310, 390, expected));
   EXPECT_TRUE(allPixels(420, 410, 430, 420, expected));
@@ -64,12 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Borders, GenerateButtonHoverTest,
                          testing::Values(HitCase{300, 400, false}, HitCase{301, 400, true},
                                          HitCase{429, 400, true}, HitCase{430, 400, false},
                                          HitCase{350, 380, false}, HitCase{350, 381, true},
-                                         HitCase{350, 419, true}, HitCase{350, 420, false}));
+                                         HitCase{350, 419, true}, HitCase{350, 420, false}),
+                         [](const testing::TestParamInfo<HitCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 TEST_F(ButtonsTest, GenerateButtonIsDarkPinkBeforeItsFirstUpdateWithABlackLabel) {
   moveTo(350, 400);  // inside, but no update has run yet
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(300, 380, 310, 390, 0xFF8888));
   EXPECT_GT(litPixels(300, 380, 430, 420), 0);
   int inked = 0;
@@ -83,11 +95,11 @@ TEST_F(ButtonsTest, HoldingTheButtonDownClicksOnceAndAFreshPressClicksAgain) {
   desk.leftDown = true;
   for (int i = 0; i < 5; ++i) {
     frame();
-    colors.push_back(stepButton(0).color);
+    colors.push_back(stepButton(0).color());
   }
   release();
   pressAt(340, 120);
-  colors.push_back(stepButton(0).color);
+  colors.push_back(stepButton(0).color());
   EXPECT_EQ(colors, (std::vector<CellCode>{Green, Green, Green, Green, Green, Blue}));
 }
 
@@ -96,12 +108,12 @@ TEST_F(ButtonsTest, PressDraggedInClicksOnEntryAndAgainOnReentry) {
   moveTo(340, 120);
   frame();
   frame();
-  EXPECT_EQ(stepButton(0).color, Green);
+  EXPECT_EQ(stepButton(0).color(), Green);
   moveTo(370, 120);
   frame();
   moveTo(340, 120);
   frame();
-  EXPECT_EQ(stepButton(0).color, Blue);
+  EXPECT_EQ(stepButton(0).color(), Blue);
 }
 
 TEST_F(ButtonsTest, UnreadableCursorLeavesTheButtonAsItWas) {
@@ -113,10 +125,10 @@ TEST_F(ButtonsTest, UnreadableCursorLeavesTheButtonAsItWas) {
   frame();
   EXPECT_TRUE(stepButton(0).hovered);
   EXPECT_FALSE(stepButton(0).pressed);
-  EXPECT_EQ(stepButton(0).color, Red);
+  EXPECT_EQ(stepButton(0).color(), Red);
   desk.mouseReadable = true;
   frame();
-  EXPECT_EQ(stepButton(0).color, Green);
+  EXPECT_EQ(stepButton(0).color(), Green);
 }
 
 TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
@@ -124,7 +136,7 @@ TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
   std::vector<CellCode> stepColors;
   for (int i = 0; i < 4; ++i) {
     clickAt(340, 160);  // the third button: blue at start
-    buttonColors.push_back(stepButton(2).color);
+    buttonColors.push_back(stepButton(2).color());
     stepColors.push_back(stepColor(2));
   }
   EXPECT_EQ(buttonColors, (std::vector<CellCode>{Yellow, Red, Green, Blue}));
@@ -134,15 +146,15 @@ TEST_F(ButtonsTest, ClicksCycleTheColourAndTheStepColourFollows) {
 }
 
 TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
-  rebuildColorStepButtons(8);
-  ASSERT_EQ(appState().colorStepButtons.size(), 8u);
+  rebuildFor(8);
+  ASSERT_EQ(appState().ui.colorStepButtons.size(), 8u);
   for (int i = 0; i < 8; ++i) {
     const BlibButton& button = stepButton(i);
     EXPECT_EQ(button.x, 330);
     EXPECT_EQ(button.y, 110 + 20 * i);
     EXPECT_EQ(button.width, 20);
     EXPECT_EQ(button.height, 20);
-    EXPECT_EQ(button.color, i % 4 + 1);
+    EXPECT_EQ(button.color(), i % 4 + 1);
     EXPECT_EQ(button.stepIndex, i);
     EXPECT_EQ(stepColor(i), i % 4 + 1);
   }
@@ -151,8 +163,8 @@ TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
 TEST_F(ButtonsTest, RebuildResetsOnlyTheStepsItMakes) {
   clickAt(340, 120);  // step 1: red -> green
   clickAt(340, 180);  // step 4: yellow -> red
-  rebuildColorStepButtons(3);
-  EXPECT_EQ(appState().colorStepButtons.size(), 3u);
+  rebuildFor(3);
+  EXPECT_EQ(appState().ui.colorStepButtons.size(), 3u);
   EXPECT_EQ(stepColor(0), Red);
   EXPECT_EQ(stepColor(1), Green);
   EXPECT_EQ(stepColor(2), Blue);
@@ -161,33 +173,33 @@ TEST_F(ButtonsTest, RebuildResetsOnlyTheStepsItMakes) {
 
 TEST_F(ButtonsTest, RebuildForZeroLeavesNoButtonsAndTheColoursAlone) {
   clickAt(340, 120);
-  rebuildColorStepButtons(0);
-  EXPECT_TRUE(appState().colorStepButtons.empty());
+  rebuildFor(0);
+  EXPECT_TRUE(appState().ui.colorStepButtons.empty());
   EXPECT_EQ(stepColor(0), Green);
   clickAt(340, 120);  // nothing left to click
   EXPECT_EQ(stepColor(0), Green);
 }
 
 TEST_F(ButtonsTest, StepButtonShowsItsPieceOnGreyAndRedrawsAfterAClick) {
-  const AppState& state = appState();
-  const std::vector<kit::Color> red = referencePiece(state.redImage, 20, 20, 0x888888);
-  const std::vector<kit::Color> green = referencePiece(state.greenImage, 20, 20, 0x888888);
-  const std::vector<kit::Color> yellow = referencePiece(state.yellowImage, 20, 20, 0x888888);
+  const UiState& state = appState().ui;
+  const std::vector<kit::Color> red = referencePiece(state.images.red, 20, 20, 0x888888);
+  const std::vector<kit::Color> green = referencePiece(state.images.green, 20, 20, 0x888888);
+  const std::vector<kit::Color> yellow = referencePiece(state.images.yellow, 20, 20, 0x888888);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(330, 110, 350, 130), red);
   EXPECT_EQ(pixelsOf(330, 170, 350, 190), yellow);
   EXPECT_TRUE(allPixels(330, 190, 350, 200, 0)) << "no fifth button";
   clickAt(340, 120);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(330, 110, 350, 130), green);
 }
 
 TEST_F(ButtonsTest, StepButtonWithAMissingImageIsAGreySquare) {
-  appState().redImage = kit::InvalidImage;
+  appState().ui.images.red = kit::InvalidImage;
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(330, 110, 350, 130, 0x888888));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/buttons.h"
 #include "ui/frame_drawing.h"
@@ -13,11 +14,11 @@ namespace {
 
 class ComboBoxesTest : public WidgetTest {
  protected:
-  static ChainNumComboBox& chainBox() { return *appState().chainNumComboBox; }
-  static TurnNumComboBox& turnBox() { return *appState().turnNumComboBox; }
-  static CellCode stepColor(int i) { return appState().chainGenerator.stepColors.at(i); }
+  static ChainNumComboBox& chainBox() { return *appState().ui.chainNumComboBox; }
+  static TurnNumComboBox& turnBox() { return *appState().ui.turnNumComboBox; }
+  static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
   static const BlibButton& stepButton(int i) {
-    return static_cast<const BlibButton&>(*appState().colorStepButtons.at(i));
+    return static_cast<const BlibButton&>(*appState().ui.colorStepButtons.at(i));
   }
   void openChainList() {
     clickAt(320, 90);
@@ -50,13 +51,20 @@ INSTANTIATE_TEST_SUITE_P(Borders, ChainHeadTest,
                          testing::Values(HeadCase{305, 90, false}, HeadCase{306, 90, true},
                                          HeadCase{344, 90, true}, HeadCase{345, 90, false},
                                          HeadCase{320, 80, false}, HeadCase{320, 81, true},
-                                         HeadCase{320, 99, true}, HeadCase{320, 100, false}));
+                                         HeadCase{320, 99, true}, HeadCase{320, 100, false}),
+                         [](const testing::TestParamInfo<HeadCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 struct RowCase {
   int x;
   int y;
   int picked;  // row index, -1 when the press only closes the list
 };
+
+std::string rowName(const testing::TestParamInfo<RowCase>& info) {
+  return pointName(info.param.x, info.param.y);
+}
 
 class ChainRowTest : public ComboBoxesTest, public testing::WithParamInterface<RowCase> {};
 
@@ -67,9 +75,9 @@ TEST_P(ChainRowTest, PressOnARowPicksItAndAnyOtherPressJustCloses) {
   clickAt(row.x, row.y);
   EXPECT_FALSE(chainBox().open);
   const int expected = row.picked == -1 ? 3 : row.picked;
-  EXPECT_EQ(chainBox().selected, expected);
-  EXPECT_EQ(appState().chainGenerator.chainCount, expected + 1);
-  EXPECT_EQ(appState().colorStepButtons.size(), static_cast<std::size_t>(expected + 1));
+  EXPECT_EQ(chainBox().selected(), expected);
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, expected + 1);
+  EXPECT_EQ(appState().ui.colorStepButtons.size(), static_cast<std::size_t>(expected + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChainRowTest,
@@ -79,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChainRowTest,
                                          RowCase{320, 241, 6}, RowCase{320, 242, 7},
                                          RowCase{320, 261, 7}, RowCase{320, 262, -1},
                                          RowCase{346, 150, -1}, RowCase{304, 150, -1},
-                                         RowCase{320, 100, -1}));
+                                         RowCase{320, 100, -1}),
+                         rowName);
 
 class TurnRowTest : public ComboBoxesTest, public testing::WithParamInterface<RowCase> {};
 
@@ -89,21 +98,22 @@ TEST_P(TurnRowTest, PickSetsThePairsPerPuzzle) {
   clickAt(row.x, row.y);
   EXPECT_FALSE(turnBox().open);
   const int expected = row.picked == -1 ? 2 : row.picked;
-  EXPECT_EQ(turnBox().selected, expected);
-  EXPECT_EQ(appState().turnNum, expected + 1);
+  EXPECT_EQ(turnBox().selected(), expected);
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, expected + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TurnRowTest,
                          testing::Values(RowCase{320, 301, 0}, RowCase{320, 321, 0},
                                          RowCase{320, 322, 1}, RowCase{320, 341, 1},
                                          RowCase{320, 380, 3}, RowCase{320, 300, -1},
-                                         RowCase{346, 330, -1}));
+                                         RowCase{346, 330, -1}),
+                         rowName);
 
 TEST_F(ComboBoxesTest, ClosedListIgnoresPressesOnItsRows) {
   clickAt(320, 130);
   EXPECT_FALSE(chainBox().open);
-  EXPECT_EQ(chainBox().selected, 3);
-  EXPECT_EQ(appState().chainGenerator.chainCount, 4);
+  EXPECT_EQ(chainBox().selected(), 3);
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 4);
 }
 
 TEST_F(ComboBoxesTest, PickingTheSelectedItemAgainRebuildsAndResetsTheColours) {
@@ -111,16 +121,16 @@ TEST_F(ComboBoxesTest, PickingTheSelectedItemAgainRebuildsAndResetsTheColours) {
   ASSERT_EQ(stepColor(0), Green);
   openChainList();
   clickAt(320, 170);  // row "4", already selected
-  EXPECT_EQ(chainBox().selected, 3);
+  EXPECT_EQ(chainBox().selected(), 3);
   EXPECT_EQ(stepColor(0), Red);
-  EXPECT_EQ(stepButton(0).color, Red);
+  EXPECT_EQ(stepButton(0).color(), Red);
 }
 
 TEST_F(ComboBoxesTest, PressOutsideAnOpenListClosesItAndTheWidgetThereTakesThePress) {
   openChainList();
   clickAt(348, 115);  // right of the list, inside the first colour-step button
   EXPECT_FALSE(chainBox().open);
-  EXPECT_EQ(chainBox().selected, 3);
+  EXPECT_EQ(chainBox().selected(), 3);
   EXPECT_EQ(stepColor(0), Green);
 }
 
@@ -129,7 +139,7 @@ TEST_F(ComboBoxesTest, OpeningOneListClosesTheOther) {
   clickAt(320, 290);
   EXPECT_FALSE(chainBox().open);
   EXPECT_TRUE(turnBox().open);
-  EXPECT_EQ(appState().turnNum, 3);
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3);
 }
 
 TEST_F(ComboBoxesTest, HoldingThePressOnTheHeadOpensOnce) {
@@ -153,9 +163,9 @@ TEST_F(ComboBoxesTest, UnreadableCursorChangesNothing) {
 TEST_F(ComboBoxesTest, PickOverTheColourButtonsAlsoClicksTheNewButtonUnderTheCursor) {
   openChainList();
   clickAt(335, 195);  // row "5", over the fifth new button
-  EXPECT_EQ(appState().chainGenerator.chainCount, 5);
-  ASSERT_EQ(appState().colorStepButtons.size(), 5u);
-  EXPECT_EQ(stepButton(4).color, Green);
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 5);
+  ASSERT_EQ(appState().ui.colorStepButtons.size(), 5u);
+  EXPECT_EQ(stepButton(4).color(), Green);
   EXPECT_EQ(stepColor(4), Green);
   EXPECT_EQ(stepColor(3), Yellow);
 }
@@ -166,8 +176,9 @@ TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonGeneratesFirstThenPicks) {
   openTurnList();
   pressAt(320, 381);  // last row "4" and the generate button's top row
   EXPECT_EQ(desk.openedLinks.size(), 1u);
-  EXPECT_EQ(appState().puzzleGenerator.turnCount, 3) << "generated with the count from before";
-  EXPECT_EQ(appState().turnNum, 4);
+  EXPECT_EQ(appState().ui.currentPuzzle.colors.size(), 3u)
+      << "generated with the count from before";
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 4);
   EXPECT_FALSE(turnBox().open);
 }
 
@@ -187,7 +198,7 @@ TEST_F(ComboBoxesTest, HeadIsGreyWithADarkEdgeAndLightensWhenHoveredOrOpen) {
       frame();
     }
     kit::clearScreen();
-    drawFrame();
+    drawFrame(appState().ui);
     EXPECT_EQ(kit::pixelAt(306, 81), look.fill) << std::hex << look.fill;
     EXPECT_TRUE(allPixels(305, 80, 327, 81, 0x444444));    // top edge, left of the arrow box
     EXPECT_TRUE(allPixels(305, 80, 306, 100, 0x444444));   // left edge
@@ -206,15 +217,15 @@ TEST_F(ComboBoxesTest, HeadIsGreyWithADarkEdgeAndLightensWhenHoveredOrOpen) {
 
 TEST_F(ComboBoxesTest, HeadShowsTheSelectedItem) {
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   const std::vector<kit::Color> chainHead = pixelsOf(306, 81, 327, 99);
-  turnBox().selected = 3;  // the turn selector now also shows "4"
+  appState().ui.puzzleGenerator.turnCount = 4;  // the turn selector now also shows "4"
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(306, 281, 327, 299), chainHead);
-  turnBox().selected = 2;
+  appState().ui.puzzleGenerator.turnCount = 3;
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_NE(pixelsOf(306, 281, 327, 299), chainHead);
 }
 
@@ -223,7 +234,7 @@ TEST_F(ComboBoxesTest, OpenListCoversTheButtonsHighlightsTheRowUnderTheCursorUnd
   moveTo(340, 130);  // row "2"
   frame();
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(330, 111, 345, 118, 0x888888)) << "row 1 over the first button";
   EXPECT_TRUE(allPixels(330, 136, 345, 141, 0xAAAAAA)) << "row 2 under the cursor";
   EXPECT_TRUE(allPixels(330, 241, 345, 261, 0x888888)) << "row 8, the last";

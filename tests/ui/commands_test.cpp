@@ -12,6 +12,8 @@
 
 #include "app/app_state.h"
 #include "export/links.h"
+#include "field/chain_simulator.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -34,12 +36,12 @@ class CommandsTest : public WidgetTest {
   void chooseChainCount(int count) {
     clickAt(320, 90);
     clickAt(320, 101 + 20 * (count - 1) + 10);
-    ASSERT_EQ(appState().chainGenerator.chainCount, count);
+    ASSERT_EQ(appState().ui.chainGenerator.chainCount, count);
   }
   void chooseTurnCount(int count) {
     clickAt(320, 290);
     clickAt(320, 301 + 20 * (count - 1) + 10);
-    ASSERT_EQ(appState().turnNum, count);
+    ASSERT_EQ(appState().ui.puzzleGenerator.turnCount, count);
   }
   void clickGenerate() { clickAt(350, 400); }
 
@@ -53,14 +55,14 @@ class CommandsTest : public WidgetTest {
 
   // Three distinct chain fields on the list, the first on display.
   static void giveThreeChainFields() {
-    AppState& state = appState();
+    UiState& state = appState().ui;
     state.chainFields = {picture({"R....."}), picture({"G....."}), picture({"B....."})};
     state.currentChainField = state.chainFields[0];
     state.currentChainIndex = 0;
   }
   // Three distinct puzzles on the list, the first on display.
   static void giveThreePuzzles() {
-    AppState& state = appState();
+    UiState& state = appState().ui;
     state.puzzleGenerator.puzzles.clear();
     for (CellCode color : {Red, Green, Blue}) {
       Puzzle puzzle;
@@ -76,21 +78,26 @@ class CommandsTest : public WidgetTest {
 
 TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   chooseChainCount(2);
+  clickAt(340, 140);  // step 2: green -> blue
   tap(kit::key::C);
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
   EXPECT_LE(state.chainFields.size(), 100u);
   EXPECT_EQ(state.chainFields, state.chainGenerator.results);
   EXPECT_EQ(state.currentChainField, state.chainFields[0]);
   EXPECT_EQ(state.currentChainIndex, 0);
-  EXPECT_EQ(state.chainFields[0].cells.size(), 78u);
-  EXPECT_NE(state.chainFields[0], Field{});
+  // The field on display fires the chain the buttons show: red, then blue.
+  Field played = state.currentChainField;
+  const std::vector<ChainStep> steps = simulateChain(played);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].groups.at(0).color, Red);
+  EXPECT_EQ(steps[1].groups.at(0).color, Blue);
   EXPECT_NE(searchLines.str().find(">探索開始"), std::string::npos);
 }
 
 TEST_F(CommandsTest, PuzzleGenerationBeforeAnySearchFindsNothing) {
   tap(kit::key::T);
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   EXPECT_EQ(state.puzzleGenerator.turnCount, 3);
   EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
   EXPECT_EQ(state.currentPuzzle, Puzzle{});
@@ -103,7 +110,7 @@ TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
   tap(kit::key::C);
   tap(kit::key::Right);
   tap(kit::key::T);
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[1]);
   EXPECT_EQ(state.puzzleGenerator.turnCount, 2);
   ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
@@ -115,7 +122,7 @@ TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
 TEST_F(CommandsTest, GenerateButtonSearchesGeneratesAndOpensThePuzzleLink) {
   chooseChainCount(2);
   clickGenerate();
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
   EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[0]);
   ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
@@ -127,7 +134,7 @@ TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLi
   chooseChainCount(2);
   clickAt(340, 120);  // steps green, green: no such chain exists
   clickGenerate();
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.results.empty());
   EXPECT_TRUE(state.chainFields.empty());
   EXPECT_EQ(state.puzzleGenerator.sourceField, Field{});
@@ -136,7 +143,7 @@ TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLi
 }
 
 TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkAndOpensOnlyThePuzzleLink) {
-  AppState& state = appState();
+  UiState& state = appState().ui;
   state.currentChainField = picture({"RRGGBB"});
   state.currentPuzzle.field = picture({"YY...."});
   state.currentPuzzle.placements = {{3, 0}};
@@ -154,27 +161,37 @@ struct BrowseCase {
   std::vector<int> indexes;  // the index shown after each press
 };
 
+// "Right4Times" for four taps of the right arrow.
+std::string browseName(const testing::TestParamInfo<BrowseCase>& info) {
+  const char* key = info.param.key == kit::key::Right  ? "Right"
+                    : info.param.key == kit::key::Left ? "Left"
+                    : info.param.key == kit::key::N    ? "N"
+                                                       : "P";
+  return key + std::to_string(info.param.presses) + "Times";
+}
+
 class ChainBrowseTest : public CommandsTest, public testing::WithParamInterface<BrowseCase> {};
 
 TEST_P(ChainBrowseTest, ArrowsStepThroughTheChainFieldsWithoutWrapping) {
   const BrowseCase& browse = GetParam();
   giveThreeChainFields();
   if (browse.key == kit::key::Left) {
-    appState().currentChainIndex = 2;
-    appState().currentChainField = appState().chainFields[2];
+    appState().ui.currentChainIndex = 2;
+    appState().ui.currentChainField = appState().ui.chainFields[2];
   }
   std::vector<int> seen;
   for (int i = 0; i < browse.presses; ++i) {
     tap(browse.key);
-    seen.push_back(appState().currentChainIndex);
-    EXPECT_EQ(appState().currentChainField, appState().chainFields[seen.back()]);
+    seen.push_back(appState().ui.currentChainIndex);
+    EXPECT_EQ(appState().ui.currentChainField, appState().ui.chainFields[seen.back()]);
   }
   EXPECT_EQ(seen, browse.indexes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChainBrowseTest,
                          testing::Values(BrowseCase{kit::key::Right, 4, {1, 2, 2, 2}},
-                                         BrowseCase{kit::key::Left, 3, {1, 0, 0}}));
+                                         BrowseCase{kit::key::Left, 3, {1, 0, 0}}),
+                         browseName);
 
 class PuzzleBrowseTest : public CommandsTest, public testing::WithParamInterface<BrowseCase> {};
 
@@ -182,32 +199,33 @@ TEST_P(PuzzleBrowseTest, NAndPStepThroughThePuzzlesWithoutWrapping) {
   const BrowseCase& browse = GetParam();
   giveThreePuzzles();
   if (browse.key == kit::key::P) {
-    appState().currentPuzzleIndex = 2;
-    appState().currentPuzzle = appState().puzzleGenerator.puzzles[2];
+    appState().ui.currentPuzzleIndex = 2;
+    appState().ui.currentPuzzle = appState().ui.puzzleGenerator.puzzles[2];
   }
   std::vector<int> seen;
   for (int i = 0; i < browse.presses; ++i) {
     tap(browse.key);
-    seen.push_back(appState().currentPuzzleIndex);
-    EXPECT_EQ(appState().currentPuzzle, appState().puzzleGenerator.puzzles[seen.back()]);
+    seen.push_back(appState().ui.currentPuzzleIndex);
+    EXPECT_EQ(appState().ui.currentPuzzle, appState().ui.puzzleGenerator.puzzles[seen.back()]);
   }
   EXPECT_EQ(seen, browse.indexes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PuzzleBrowseTest,
                          testing::Values(BrowseCase{kit::key::N, 3, {1, 2, 2}},
-                                         BrowseCase{kit::key::P, 3, {1, 0, 0}}));
+                                         BrowseCase{kit::key::P, 3, {1, 0, 0}}),
+                         browseName);
 
 TEST_F(CommandsTest, HoldingNStepsOnePuzzleOnly) {
   giveThreePuzzles();
   desk.keys[kit::key::N] = 1;
   for (int i = 0; i < 5; ++i) frame();
-  EXPECT_EQ(appState().currentPuzzleIndex, 1);
+  EXPECT_EQ(appState().ui.currentPuzzleIndex, 1);
 }
 
 TEST_F(CommandsTest, BrowsingWithEmptyListsChangesNothing) {
   for (int key : {kit::key::N, kit::key::P, kit::key::Right, kit::key::Left}) tap(key);
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   EXPECT_EQ(state.currentPuzzleIndex, 0);
   EXPECT_EQ(state.currentChainIndex, 0);
   EXPECT_EQ(state.currentPuzzle, Puzzle{});
@@ -217,12 +235,12 @@ TEST_F(CommandsTest, BrowsingWithEmptyListsChangesNothing) {
 TEST_F(CommandsTest, BrowsingChainFieldsLeavesThePuzzlesAlone) {
   giveThreeChainFields();
   giveThreePuzzles();
-  appState().currentPuzzleIndex = 1;
-  appState().currentPuzzle = appState().puzzleGenerator.puzzles[1];
+  appState().ui.currentPuzzleIndex = 1;
+  appState().ui.currentPuzzle = appState().ui.puzzleGenerator.puzzles[1];
   tap(kit::key::Right);
-  EXPECT_EQ(appState().currentPuzzleIndex, 1);
-  EXPECT_EQ(appState().currentPuzzle, appState().puzzleGenerator.puzzles[1]);
-  EXPECT_EQ(appState().puzzleGenerator.puzzles.size(), 3u);
+  EXPECT_EQ(appState().ui.currentPuzzleIndex, 1);
+  EXPECT_EQ(appState().ui.currentPuzzle, appState().ui.puzzleGenerator.puzzles[1]);
+  EXPECT_EQ(appState().ui.puzzleGenerator.puzzles.size(), 3u);
 }
 
 struct BothArrowsCase {
@@ -234,7 +252,7 @@ class BothArrowsTest : public CommandsTest, public testing::WithParamInterface<B
 
 TEST_P(BothArrowsTest, RightRunsBeforeLeftInTheSameFrame) {
   giveThreeChainFields();
-  AppState& state = appState();
+  UiState& state = appState().ui;
   state.currentChainIndex = GetParam().startIndex;
   state.currentChainField = state.chainFields[GetParam().startIndex];
   tapTogether({kit::key::Right, kit::key::Left});
@@ -244,12 +262,15 @@ TEST_P(BothArrowsTest, RightRunsBeforeLeftInTheSameFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, BothArrowsTest,
                          testing::Values(BothArrowsCase{0, 0}, BothArrowsCase{1, 1},
-                                         BothArrowsCase{2, 1}));
+                                         BothArrowsCase{2, 1}),
+                         [](const testing::TestParamInfo<BothArrowsCase>& info) {
+                           return numberName("From", info.param.startIndex);
+                         });
 
 TEST_F(CommandsTest, SearchAndGenerationInOneFrameGenerateFromTheNewFirstField) {
   chooseChainCount(2);
   tapTogether({kit::key::C, kit::key::T});
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
   EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[0]);
   EXPECT_FALSE(state.puzzleGenerator.puzzles.empty());
@@ -258,10 +279,10 @@ TEST_F(CommandsTest, SearchAndGenerationInOneFrameGenerateFromTheNewFirstField) 
 TEST_F(CommandsTest, LinksAndGenerationInOneFrameShowThePuzzleFromBefore) {
   chooseChainCount(2);
   tap(kit::key::C);
-  const Puzzle before = appState().currentPuzzle;
+  const Puzzle before = appState().ui.currentPuzzle;
   CapturedOutput output;
   tapTogether({kit::key::U, kit::key::T});
-  EXPECT_NE(appState().currentPuzzle, before) << "T made new puzzles";
+  EXPECT_NE(appState().ui.currentPuzzle, before) << "T made new puzzles";
   EXPECT_NE(output.text().find(buildPuzzleLink(before) + "\n"), std::string::npos);
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(before)});
 }
@@ -270,10 +291,10 @@ TEST_F(CommandsTest, SearchAndLinksInOneFramePrintTheNewChainField) {
   chooseChainCount(2);
   CapturedOutput output;
   tapTogether({kit::key::C, kit::key::U});
-  ASSERT_FALSE(appState().chainFields.empty());
-  const std::string expected = buildChainLink(appState().chainFields[0]) + "\n";
+  ASSERT_FALSE(appState().ui.chainFields.empty());
+  const std::string expected = buildChainLink(appState().ui.chainFields[0]) + "\n";
   EXPECT_EQ(output.text().substr(0, expected.size()), expected);
-  EXPECT_NE(appState().chainFields[0], Field{});
+  EXPECT_NE(appState().ui.chainFields[0], Field{});
 }
 
 TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
@@ -282,7 +303,7 @@ TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
   desk.leftDown = true;
   desk.keys[kit::key::N] = 1;
   frame();
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   ASSERT_GT(state.puzzleGenerator.puzzles.size(), 1u);
   EXPECT_EQ(state.currentPuzzleIndex, 1) << "N stepped on from the click's first puzzle";
   EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[1]);
@@ -291,11 +312,11 @@ TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
 TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
   chooseChainCount(2);
   tap(kit::key::C);
-  const std::vector<Field> found = appState().chainFields;
+  const std::vector<Field> found = appState().ui.chainFields;
   ASSERT_GT(found.size(), 1u);
   clickAt(340, 120);  // steps green, green: no such chain exists
   tap(kit::key::C);
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.results.empty());
   EXPECT_EQ(state.chainFields, found);
   EXPECT_EQ(state.currentChainField, found[0]);
@@ -309,13 +330,13 @@ TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
 TEST_F(CommandsTest, BrowsingAfterAGenerationThatFoundNothingStaysPut) {
   chooseChainCount(2);
   clickGenerate();
-  ASSERT_GE(appState().puzzleGenerator.puzzles.size(), 6u);
+  ASSERT_GE(appState().ui.puzzleGenerator.puzzles.size(), 6u);
   for (int i = 0; i < 5; ++i) tap(kit::key::N);
-  ASSERT_EQ(appState().currentPuzzleIndex, 5);
-  const Puzzle shown = appState().currentPuzzle;
+  ASSERT_EQ(appState().ui.currentPuzzleIndex, 5);
+  const Puzzle shown = appState().ui.currentPuzzle;
   chooseChainCount(1);
   clickGenerate();
-  const AppState& state = appState();
+  const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
   ASSERT_TRUE(state.puzzleGenerator.puzzles.empty());
   for (int key : {kit::key::P, kit::key::N, kit::key::P}) {

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/application.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -20,7 +21,7 @@ class FieldDrawingTest : public DeskTest {
 
 TEST_F(FieldDrawingTest, EmptyFieldIsADarkTopStripOverLighterGrey) {
   kit::clearScreen();
-  drawField(40, 40, 192, 416, Field{});
+  drawField(appState().ui.images, 40, 40, 192, 416, Field{});
   EXPECT_TRUE(allPixels(40, 40, 232, 72, 0x666666));
   EXPECT_TRUE(allPixels(40, 72, 232, 456, 0x888888));
   EXPECT_TRUE(allPixels(39, 39, 233, 40, 0));    // above
@@ -31,7 +32,7 @@ TEST_F(FieldDrawingTest, EmptyFieldIsADarkTopStripOverLighterGrey) {
 
 TEST_F(FieldDrawingTest, StripIsOneCellHighAtAnySize) {
   kit::clearScreen();
-  drawField(480, 200, 120, 260, Field{});
+  drawField(appState().ui.images, 480, 200, 120, 260, Field{});
   EXPECT_TRUE(allPixels(480, 200, 600, 220, 0x666666));
   EXPECT_TRUE(allPixels(480, 220, 600, 460, 0x888888));
   EXPECT_TRUE(allPixels(479, 200, 480, 460, 0));
@@ -40,8 +41,9 @@ TEST_F(FieldDrawingTest, StripIsOneCellHighAtAnySize) {
 }
 
 struct PieceCase {
+  const char* name;
   CellCode code;
-  kit::ImageHandle AppState::*image;
+  kit::ImageHandle PieceImages::*image;
 };
 
 class PieceImageTest : public FieldDrawingTest, public testing::WithParamInterface<PieceCase> {};
@@ -49,9 +51,9 @@ class PieceImageTest : public FieldDrawingTest, public testing::WithParamInterfa
 TEST_P(PieceImageTest, PieceIsItsImageStretchedOverTheRectangle) {
   const PieceCase& piece = GetParam();
   const std::vector<kit::Color> expected =
-      referencePiece(appState().*piece.image, 24, 30, 0x888888);
+      referencePiece(appState().ui.images.*piece.image, 24, 30, 0x888888);
   kit::drawBox(100, 100, 124, 130, 0x888888);
-  drawPiece(100, 100, 24, 30, piece.code);
+  drawPiece(appState().ui.images, 100, 100, 24, 30, piece.code);
   EXPECT_EQ(pixelsOf(100, 100, 124, 130), expected);
   EXPECT_NE(pixelsOf(112, 115, 113, 116)[0], 0x888888u) << "the image covers the centre";
   EXPECT_TRUE(allPixels(124, 100, 125, 130, 0));  // nothing beyond the right edge
@@ -59,22 +61,39 @@ TEST_P(PieceImageTest, PieceIsItsImageStretchedOverTheRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceImageTest,
-                         testing::Values(PieceCase{Red, &AppState::redImage},
-                                         PieceCase{Green, &AppState::greenImage},
-                                         PieceCase{Blue, &AppState::blueImage},
-                                         PieceCase{Yellow, &AppState::yellowImage},
-                                         PieceCase{Ojama, &AppState::ojamaImage}));
+                         testing::Values(PieceCase{"Red", Red, &PieceImages::red},
+                                         PieceCase{"Green", Green, &PieceImages::green},
+                                         PieceCase{"Blue", Blue, &PieceImages::blue},
+                                         PieceCase{"Yellow", Yellow, &PieceImages::yellow},
+                                         PieceCase{"Ojama", Ojama, &PieceImages::ojama}),
+                         CaseName{});
+
+// Piece images not yet loaded hold no handle of the kit's, even while the kit has images loaded
+// (the first of which gets the lowest handle).
+using UnloadedImagesTest = DeskTest;
+
+TEST_F(UnloadedImagesTest, PiecesBeforeTheImagesAreLoadedDrawNothing) {
+  ASSERT_NE(kit::loadImage("data/blib/blib_red.png"), kit::InvalidImage);
+  const PieceImages notLoaded;
+  kit::clearScreen();
+  for (CellCode code : {Red, Green, Blue, Yellow, Ojama})
+    drawPiece(notLoaded, 100, 100, 32, 32, code);
+  EXPECT_EQ(litPixels(90, 90, 150, 150), 0);
+}
 
 class CodeWithoutImageTest : public FieldDrawingTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CodeWithoutImageTest, DrawsNothing) {
   kit::clearScreen();
-  drawPiece(100, 100, 32, 32, GetParam());
+  drawPiece(appState().ui.images, 100, 100, 32, 32, GetParam());
   EXPECT_EQ(litPixels(90, 90, 150, 150), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherCodes, CodeWithoutImageTest,
-                         testing::Values(Empty, 5, 6, 7, 8, Wall, -1));
+                         testing::Values(Empty, 5, 6, 7, 8, Wall, -1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return numberName("Code", info.param);
+                         });
 
 TEST_F(FieldDrawingTest, PiecesSitInTheirCellsRowThirteenInTheStrip) {
   // Column 1 row 1 red, column 6 row 13 blue, column 3 row 7 ojama, column 2 row 2 yellow.
@@ -86,13 +105,13 @@ TEST_F(FieldDrawingTest, PiecesSitInTheirCellsRowThirteenInTheStrip) {
       ".Y....",  // row 2
       "RR....",  // row 1
   });
-  const AppState& state = appState();
-  const std::vector<kit::Color> redOnGrey = referencePiece(state.redImage, 32, 32, 0x888888);
-  const std::vector<kit::Color> blueInStrip = referencePiece(state.blueImage, 32, 32, 0x666666);
-  const std::vector<kit::Color> ojama = referencePiece(state.ojamaImage, 32, 32, 0x888888);
-  const std::vector<kit::Color> yellow = referencePiece(state.yellowImage, 32, 32, 0x888888);
+  const UiState& state = appState().ui;
+  const std::vector<kit::Color> redOnGrey = referencePiece(state.images.red, 32, 32, 0x888888);
+  const std::vector<kit::Color> blueInStrip = referencePiece(state.images.blue, 32, 32, 0x666666);
+  const std::vector<kit::Color> ojama = referencePiece(state.images.ojama, 32, 32, 0x888888);
+  const std::vector<kit::Color> yellow = referencePiece(state.images.yellow, 32, 32, 0x888888);
   kit::clearScreen();
-  drawField(40, 40, 192, 416, field);
+  drawField(appState().ui.images, 40, 40, 192, 416, field);
   EXPECT_EQ(pixelsOf(40, 424, 72, 456), redOnGrey);      // column 1, row 1: touches y 455
   EXPECT_EQ(pixelsOf(72, 424, 104, 456), redOnGrey);     // column 2, row 1
   EXPECT_EQ(pixelsOf(72, 392, 104, 424), yellow);        // column 2, row 2
@@ -108,16 +127,16 @@ TEST_F(FieldDrawingTest, CellCodesWithoutAnImageShowTheGrey) {
   field.at(2, 1) = 8;
   field.at(3, 13) = 7;
   kit::clearScreen();
-  drawField(480, 200, 120, 260, field);
+  drawField(appState().ui.images, 480, 200, 120, 260, field);
   EXPECT_TRUE(allPixels(480, 200, 600, 220, 0x666666));
   EXPECT_TRUE(allPixels(480, 220, 600, 460, 0x888888));
 }
 
 TEST_F(FieldDrawingTest, PieceWithAMissingImageDrawsNothing) {
-  appState().redImage = kit::InvalidImage;
+  appState().ui.images.red = kit::InvalidImage;
   const Field field = picture({"RG...."});
   kit::clearScreen();
-  drawField(480, 200, 120, 260, field);
+  drawField(appState().ui.images, 480, 200, 120, 260, field);
   EXPECT_TRUE(allPixels(480, 440, 500, 460, 0x888888));   // the red cell: grey only
   EXPECT_FALSE(allPixels(500, 440, 520, 460, 0x888888));  // the green one is drawn
 }

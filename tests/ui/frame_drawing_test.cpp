@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/application.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -22,7 +23,7 @@ class FrameDrawingTest : public DeskTest {
   // The screen region [x1, x2) x [y1, y2) as drawFrame leaves it on a cleared screen.
   static std::vector<kit::Color> frameRegion(int x1, int y1, int x2, int y2) {
     kit::clearScreen();
-    drawFrame();
+    drawFrame(appState().ui);
     return pixelsOf(x1, y1, x2, y2);
   }
 
@@ -37,7 +38,7 @@ class FrameDrawingTest : public DeskTest {
 
 TEST_F(FrameDrawingTest, FreshScreenShowsTwoEmptyFieldsAndZeroCounters) {
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(40, 40, 232, 72, 0x666666));
   EXPECT_TRUE(allPixels(40, 72, 232, 456, 0x888888));
   EXPECT_TRUE(allPixels(480, 200, 600, 220, 0x666666));
@@ -69,10 +70,13 @@ TEST_P(LabelTest, LabelIsWrittenInWhiteAtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Labels, LabelTest,
                          testing::Values(LabelCase{300, 50, "KwizBlib設定"},
                                          LabelCase{350, 82, "連鎖するべし"},
-                                         LabelCase{350, 282, "手問題を作成"}));
+                                         LabelCase{350, 282, "手問題を作成"}),
+                         [](const testing::TestParamInfo<LabelCase>& info) {
+                           return pointName(info.param.x, info.param.y);
+                         });
 
 TEST_F(FrameDrawingTest, CountersShowIndexFromZeroAndListSize) {
-  AppState& state = appState();
+  UiState& state = appState().ui;
   state.chainFields.assign(7, Field{});
   state.currentChainIndex = 6;
   state.puzzleGenerator.puzzles.assign(12, Puzzle{});
@@ -83,9 +87,9 @@ TEST_F(FrameDrawingTest, CountersShowIndexFromZeroAndListSize) {
 }
 
 TEST_F(FrameDrawingTest, StepNumbersFollowTheChainCount) {
-  appState().chainGenerator.chainCount = 8;
+  appState().ui.chainGenerator.chainCount = 8;
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   for (int i = 1; i <= 8; ++i) {
     const int y = 110 + 20 * (i - 1);
     EXPECT_EQ(frameRegion(300, y, 325, y + 18),
@@ -96,16 +100,16 @@ TEST_F(FrameDrawingTest, StepNumbersFollowTheChainCount) {
 }
 
 TEST_F(FrameDrawingTest, PairPreviewShowsFirstPlayedPairLeftSecondColourOnTop) {
-  AppState& state = appState();
+  UiState& state = appState().ui;
   // Lifting order: entry 0 is played last.
   state.currentPuzzle.colors = {{Red, Green}, {Blue, Yellow}, {Ojama, Red}};
   state.currentPuzzle.placements = {{1, 0}, {2, 0}, {3, 0}};
   const auto cell = [&](kit::ImageHandle image) { return referencePiece(image, 20, 20, 0xAAAAAA); };
-  const std::vector<kit::Color> red = cell(state.redImage), green = cell(state.greenImage),
-                                blue = cell(state.blueImage), yellow = cell(state.yellowImage),
-                                ojama = cell(state.ojamaImage);
+  const std::vector<kit::Color> red = cell(state.images.red), green = cell(state.images.green),
+                                blue = cell(state.images.blue), yellow = cell(state.images.yellow),
+                                ojama = cell(state.images.ojama);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(480, 150, 500, 170), red);  // pair 3 {ojama, red}: played first
   EXPECT_EQ(pixelsOf(480, 170, 500, 190), ojama);
   EXPECT_EQ(pixelsOf(503, 150, 523, 170), yellow);
@@ -119,22 +123,22 @@ TEST_F(FrameDrawingTest, PairPreviewShowsFirstPlayedPairLeftSecondColourOnTop) {
 }
 
 TEST_F(FrameDrawingTest, PairWithoutImagesIsABareGreyBox) {
-  AppState& state = appState();
+  UiState& state = appState().ui;
   state.currentPuzzle.colors = {{Empty, 6}};
   state.currentPuzzle.placements = {{1, 0}};
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(480, 150, 500, 190, 0xAAAAAA));
 }
 
 TEST_F(FrameDrawingTest, ChainFieldAtLeftPuzzleFieldAtRight) {
-  AppState& state = appState();
+  UiState& state = appState().ui;
   state.currentChainField = picture({"R....."});
   state.currentPuzzle.field = picture({".....G"});
-  const std::vector<kit::Color> red = referencePiece(state.redImage, 32, 32, 0x888888);
-  const std::vector<kit::Color> green = referencePiece(state.greenImage, 20, 20, 0x888888);
+  const std::vector<kit::Color> red = referencePiece(state.images.red, 32, 32, 0x888888);
+  const std::vector<kit::Color> green = referencePiece(state.images.green, 20, 20, 0x888888);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(40, 424, 72, 456), red);
   EXPECT_EQ(pixelsOf(580, 440, 600, 460), green);
   EXPECT_TRUE(allPixels(480, 440, 580, 460, 0x888888));

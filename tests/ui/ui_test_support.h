@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
 #include "chaingen/random_source.h"
-#include "field/field_text.h"
 #include "kit/kit.h"
+#include "tests/support/field_picture.h"
+#include "tests/support/screen_pixels.h"
 
 // Mouse, keys, clock, sleeps and opened links as the kit hooks see them.
 struct FakeDesk {
@@ -58,7 +58,7 @@ class DeskTest : public ::testing::Test {
     desk.install();
     resetAppState();
     seedRandom(20240611u);
-    appState().chainGenerator.console = &searchLines;
+    appState().ui.chainGenerator.console = &searchLines;
   }
 
   void TearDown() override {
@@ -70,46 +70,6 @@ class DeskTest : public ::testing::Test {
   FakeDesk desk;
   std::ostringstream searchLines;
 };
-
-// A field from a picture: top row first, one string of 6 letters per row ('.' R G B Y O); fewer
-// than 13 rows fill the bottom rows.
-inline Field picture(const std::vector<std::string_view>& rows) {
-  const FieldTextResult parsed = parseFieldPicture(rows);
-  EXPECT_EQ(parsed.error, "") << "bad test picture";
-  return parsed.field;
-}
-
-// The pixels of [x1, x2) x [y1, y2), row by row.
-inline std::vector<kit::Color> pixelsOf(int x1, int y1, int x2, int y2) {
-  std::vector<kit::Color> pixels;
-  for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) pixels.push_back(kit::pixelAt(x, y));
-  }
-  return pixels;
-}
-
-// Passes when every pixel of [x1, x2) x [y1, y2) is `color`; else names the first that is not.
-inline testing::AssertionResult allPixels(int x1, int y1, int x2, int y2, kit::Color color) {
-  for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) {
-      const kit::Color seen = kit::pixelAt(x, y);
-      if (seen != color) {
-        return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex
-                                           << seen << ", not 0x" << color;
-      }
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
-// The number of pixels in [x1, x2) x [y1, y2) that are not black.
-inline int litPixels(int x1, int y1, int x2, int y2) {
-  int lit = 0;
-  for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) lit += kit::pixelAt(x, y) != 0 ? 1 : 0;
-  }
-  return lit;
-}
 
 // How `image` looks stretched to w x h over a `background` box, drawn by the kit alone at the
 // top-left corner of a cleared screen (which is cleared again afterwards).

@@ -7,10 +7,10 @@
 void WidgetTest::SetUp() {
   DeskTest::SetUp();
   loadPieceImages();
-  setupWidgets();
+  setupWidgets(appState().ui);
 }
 
 void WidgetTest::frame() {
   updateInput();
-  updateFrame();
+  updateFrame(appState().ui);
 }

@@ -1,0 +1,53 @@
+#pragma once
+// What the widgets, the commands and the screen work on: the key counters, the piece images, the
+// two generators with the lists being browsed, and the widgets. The application owns the one
+// instance and hands it to each frame's update and drawing; nothing here reaches for a global.
+// Fields and puzzles are values: what is on display is a copy taken from its list, so a later
+// run that finds nothing leaves the display untouched.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "chaingen/chain_search.h"
+#include "field/field.h"
+#include "kit/kit.h"
+#include "puzzlegen/puzzle.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "ui/buttons.h"
+#include "ui/combo_boxes.h"
+
+inline constexpr int KeyCount = 256;
+
+// The five piece images; kit::InvalidImage for one not loaded (its pieces are not drawn).
+struct PieceImages {
+  kit::ImageHandle red = kit::InvalidImage;
+  kit::ImageHandle green = kit::InvalidImage;
+  kit::ImageHandle blue = kit::InvalidImage;
+  kit::ImageHandle yellow = kit::InvalidImage;
+  kit::ImageHandle ojama = kit::InvalidImage;
+};
+
+struct UiState {
+  // Consecutive frames each key (by scan code) has been down, counting this one; 0 when up.
+  std::array<std::int32_t, KeyCount> keyCounts{};
+
+  PieceImages images;
+
+  ChainFieldGenerator chainGenerator;
+  std::vector<Field> chainFields;  // copy of the last search that found something
+  Field currentChainField;         // the chain field on display
+  std::int32_t currentChainIndex = 0;
+
+  PuzzleGenerator puzzleGenerator;
+  Puzzle currentPuzzle;  // the puzzle on display
+  std::int32_t currentPuzzleIndex = 0;
+
+  // The widgets, made by setupWidgets and destroyed by shutdownWidgets. Each colour-step button
+  // is a BlibButton; element i sets step colour i.
+  std::vector<std::unique_ptr<ButtonDx>> colorStepButtons;
+  std::unique_ptr<ChainNumComboBox> chainNumComboBox;
+  std::unique_ptr<TurnNumComboBox> turnNumComboBox;
+  std::unique_ptr<BlibButton2> generateButton;
+};
