@@ -1,0 +1,66 @@
+#include "rules/board_chain.h"
+
+#include <bit>
+
+#include "field/bitboard_groups.h"
+
+namespace {
+
+constexpr int OjamaSlot = 4;
+
+// The column word w without the rows marked in `removed`, the rows above each one moved down.
+// Taking the highest marked row first keeps the lower marks where they were:
+//   row      5 4 3 2 1          removed marks row 3
+//   w        a b x c d   ->     . a b c d
+//   (w & below) keeps rows 1-2, ((w >> 1) & ~below) moves rows 4-5 to rows 3-4.
+unsigned squeezeColumn(unsigned w, unsigned removed) {
+  while (removed != 0) {
+    const unsigned below = (1u << (std::bit_width(removed) - 1)) - 1;
+    w = (w & below) | ((w >> 1) & ~below);
+    removed &= below;
+  }
+  return w;
+}
+
+}  // namespace
+
+Lanes vanishingCells(const Bitboard& board) {
+  std::array<Lanes, CodeSlots> colors = board.codes;
+  colors[OjamaSlot] = Lanes{};  // ojama never forms a group
+  const Lanes marks = groupOfFourMarks(colors);
+  if (marks.isZero()) return marks;
+  const Lanes counted = countedRows();
+  Lanes gone;
+  for (int slot = 0; slot < OjamaSlot; ++slot) {
+    const Lanes seeds = marks & board.codes[slot];
+    if (!seeds.isZero()) gone |= floodFill(seeds, board.codes[slot] & counted);
+  }
+  const Lanes beside =
+      gone.rowsUp<1>() | gone.rowsDown<1>() | gone.columnLeft() | gone.columnRight();
+  return gone | (board.codes[OjamaSlot] & counted & beside);
+}
+
+void removeAndSettle(Bitboard& board, Lanes cells) {
+  const LaneWords removed = cells.words();
+  std::array<LaneWords, CodeSlots> words;
+  for (int slot = 0; slot < CodeSlots; ++slot) words[slot] = board.codes[slot].words();
+  for (int column = 0; column < FieldColumns; ++column) {
+    if (removed[column] == 0) continue;
+    unsigned occupied = 0;
+    for (LaneWords& code : words) {
+      code[column] = static_cast<std::uint16_t>(squeezeColumn(code[column], removed[column]));
+      occupied |= code[column];
+    }
+    board.heights[column] = static_cast<std::uint8_t>(std::bit_width(occupied));
+  }
+  for (int slot = 0; slot < CodeSlots; ++slot) board.codes[slot] = lanesOf(words[slot]);
+}
+
+int fireBoardChain(Bitboard& board, int stopAfter) {
+  for (int steps = 0;; ++steps) {
+    const Lanes gone = vanishingCells(board);
+    if (gone.isZero()) return steps;
+    if (steps == stopAfter) return stopAfter + 1;
+    removeAndSettle(board, gone);
+  }
+}
