@@ -35,12 +35,31 @@ Lanes vanishingCells(const Bitboard& board) {
     const Lanes seeds = marks & board.codes[slot];
     if (!seeds.isZero()) gone |= floodFill(seeds, board.codes[slot] & counted);
   }
-  const Lanes beside =
-      gone.rowsUp<1>() | gone.rowsDown<1>() | gone.columnLeft() | gone.columnRight();
-  return gone | (board.codes[OjamaSlot] & counted & beside);
+  return gone | ojamaBeside(board, gone);
 }
 
-void removeAndSettle(Bitboard& board, Lanes cells) {
+Lanes ojamaBeside(const Bitboard& board, Lanes cells) {
+  const Lanes beside =
+      cells.rowsUp<1>() | cells.rowsDown<1>() | cells.columnLeft() | cells.columnRight();
+  return board.codes[OjamaSlot] & countedRows() & beside;
+}
+
+bool removeAndSettle(Bitboard& board, Lanes cells) {
+  // Every cell above a removed one, in its column: the removed cells smeared upward.
+  Lanes above = cells.rowsUp<1>();
+  above |= above.rowsUp<1>();
+  above |= above.rowsUp<2>();
+  above |= above.rowsUp<4>();
+  above |= above.rowsUp<8>();
+  const Lanes remaining = occupiedCells(board).without(cells);
+  if ((remaining & above).isZero()) {  // only tops removed: nothing falls
+    for (Lanes& code : board.codes) code = code.without(cells);
+    const LaneWords left = remaining.words();
+    for (int column = 0; column < FieldColumns; ++column) {
+      board.heights[column] = static_cast<std::uint8_t>(std::bit_width(left[column]));
+    }
+    return false;
+  }
   const LaneWords removed = cells.words();
   std::array<LaneWords, CodeSlots> words;
   for (int slot = 0; slot < CodeSlots; ++slot) words[slot] = board.codes[slot].words();
@@ -54,13 +73,20 @@ void removeAndSettle(Bitboard& board, Lanes cells) {
     board.heights[column] = static_cast<std::uint8_t>(std::bit_width(occupied));
   }
   for (int slot = 0; slot < CodeSlots; ++slot) board.codes[slot] = lanesOf(words[slot]);
+  return true;
 }
 
 int fireBoardChain(Bitboard& board, int stopAfter) {
-  for (int steps = 0;; ++steps) {
-    const Lanes gone = vanishingCells(board);
+  const Lanes first = vanishingCells(board);
+  return first.isZero() ? 0 : fireBoardChainFrom(board, first, stopAfter);
+}
+
+int fireBoardChainFrom(Bitboard& board, Lanes firstCells, int stopAfter) {
+  Lanes gone = firstCells;
+  for (int steps = 1;; ++steps) {
+    if (steps > stopAfter) return stopAfter + 1;
+    if (!removeAndSettle(board, gone)) return steps;
+    gone = vanishingCells(board);
     if (gone.isZero()) return steps;
-    if (steps == stopAfter) return stopAfter + 1;
-    removeAndSettle(board, gone);
   }
 }

@@ -82,6 +82,24 @@ bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
 }
 
+// The chain the last pair fires, known to make something vanish, counted up to one past the
+// goal: its first step is the groups the new pieces joined, which spares a search of the board.
+int chainOfLastPair(Bitboard& board, const std::array<Piece, 2>& pieces, bool startVanishes,
+                    int goal) {
+  if (startVanishes) return fireBoardChain(board, goal);
+  const Lanes counted = countedRows();
+  Lanes gone;
+  for (const Piece& piece : pieces) {
+    if (piece.row >= FieldRows) continue;
+    const Lanes cell = cellBit(piece.column, piece.row);
+    if (!(gone & cell).isZero()) continue;
+    const Lanes group = floodFill(cell, board.codes[piece.slot] & counted);
+    if (group.bitCount() >= 4) gone |= group;
+  }
+  if (gone.isZero()) return 0;
+  return fireBoardChainFrom(board, gone | ojamaBeside(board, gone), goal);
+}
+
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   bool known = false;
   std::int64_t* remembered = depth > 0 ? s.memo->slotOf(board, known) : nullptr;
@@ -114,7 +132,7 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       total += countFrom(s, next, depth + 1);
       continue;
     }
-    if (fireBoardChain(next, s.goal) != s.goal) continue;
+    if (chainOfLastPair(next, pieces, depth == 0 && s.startVanishes, s.goal) != s.goal) continue;
     if (s.realRules && lossCellFilled(next)) continue;
     ++total;
     if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
