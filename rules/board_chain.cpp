@@ -8,18 +8,26 @@ namespace {
 
 constexpr int OjamaSlot = 4;
 
-// The column word w without the rows marked in `removed`, the rows above each one moved down.
-// Taking the highest marked row first keeps the lower marks where they were:
+// The column words of every code without the rows marked in `removed`, the rows above each
+// one moved down. Taking the highest marked row first keeps the lower marks where they were:
 //   row      5 4 3 2 1          removed marks row 3
 //   w        a b x c d   ->     . a b c d
 //   (w & below) keeps rows 1-2, ((w >> 1) & ~below) moves rows 4-5 to rows 3-4.
-unsigned squeezeColumn(unsigned w, unsigned removed) {
+// Returns the bits still occupied.
+unsigned squeezeColumn(std::array<LaneWords, CodeSlots>& words, int column, unsigned removed) {
+  std::array<unsigned, CodeSlots> columnWords;
+  for (int slot = 0; slot < CodeSlots; ++slot) columnWords[slot] = words[slot][column];
   while (removed != 0) {
     const unsigned below = (1u << (std::bit_width(removed) - 1)) - 1;
-    w = (w & below) | ((w >> 1) & ~below);
+    for (unsigned& w : columnWords) w = (w & below) | ((w >> 1) & ~below);
     removed &= below;
   }
-  return w;
+  unsigned occupied = 0;
+  for (int slot = 0; slot < CodeSlots; ++slot) {
+    words[slot][column] = static_cast<std::uint16_t>(columnWords[slot]);
+    occupied |= columnWords[slot];
+  }
+  return occupied;
 }
 
 }  // namespace
@@ -65,11 +73,7 @@ bool removeAndSettle(Bitboard& board, Lanes cells) {
   for (int slot = 0; slot < CodeSlots; ++slot) words[slot] = board.codes[slot].words();
   for (int column = 0; column < FieldColumns; ++column) {
     if (removed[column] == 0) continue;
-    unsigned occupied = 0;
-    for (LaneWords& code : words) {
-      code[column] = static_cast<std::uint16_t>(squeezeColumn(code[column], removed[column]));
-      occupied |= code[column];
-    }
+    const unsigned occupied = squeezeColumn(words, column, removed[column]);
     board.heights[column] = static_cast<std::uint8_t>(std::bit_width(occupied));
   }
   for (int slot = 0; slot < CodeSlots; ++slot) board.codes[slot] = lanesOf(words[slot]);
