@@ -102,7 +102,10 @@ int chainOfLastPair(Bitboard& board, const std::array<Piece, 2>& pieces, bool st
 
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   bool known = false;
-  std::int64_t* remembered = depth > 0 ? s.memo->slotOf(board, known) : nullptr;
+  // Positions with only the last pair left are not remembered: they are the most numerous and
+  // seldom met twice, so looking them up cost more than it saved.
+  std::int64_t* remembered =
+      depth > 0 && depth + 1 < s.pairCount ? s.memo->slotOf(board, known) : nullptr;
   if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
 
   const PairColors colors = s.pairs[depth];
@@ -157,7 +160,7 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   for (int depth = 0; depth < s.pairCount; ++depth) {
     s.pairs[depth] = pairs[depth];
     s.candidates[depth] = pairPlacements(pairs[depth]);
-    if (depth > 0) positions += atDepth;
+    if (depth > 0 && depth + 1 < s.pairCount) positions += atDepth;
     atDepth = std::min<std::size_t>(atDepth * s.candidates[depth].size(), std::size_t{1} << 20);
   }
   memo.start(std::min<std::size_t>(positions, std::size_t{1} << 20));
