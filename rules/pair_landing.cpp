@@ -1,11 +1,5 @@
 #include "rules/pair_landing.h"
 
-int secondColumn(PairPlacement placement) {
-  if (placement.rotation == 1) return placement.column + 1;
-  if (placement.rotation == 3) return placement.column - 1;
-  return placement.column;
-}
-
 bool landPair(const Field& field, PairPlacement placement, PairColors colors,
               PairLanding& landing) {
   if (placement.rotation < 0 || placement.rotation > 3) return false;

@@ -22,7 +22,11 @@ struct PairLanding {
 };
 
 // The column of the pair's second piece: the first's, or one to its right or left.
-int secondColumn(PairPlacement placement);
+inline int secondColumn(PairPlacement placement) {
+  if (placement.rotation == 1) return placement.column + 1;
+  if (placement.rotation == 3) return placement.column - 1;
+  return placement.column;
+}
 
 // The cells a pair dropped at the placement lands in; false when a piece's column lies outside
 // columns 1-6 or the rotation is not 0-3.
