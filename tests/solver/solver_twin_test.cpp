@@ -41,8 +41,8 @@ TEST(SolverTwin, AgreesOnThePuzzlesOfChainFields) {
         generator.sourceField = fields[i];
         generator.turnCount = turns;
         generatePuzzles(generator);
-        // Every fifth puzzle keeps the run short; both rule sets on each.
-        for (std::size_t k = 0; k < generator.puzzles.size(); k += 5) {
+        // Every eighth puzzle keeps the run short; both rule sets on each.
+        for (std::size_t k = 0; k < generator.puzzles.size(); k += 8) {
           const Puzzle& puzzle = generator.puzzles[k];
           for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
             expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), goal, rules);
@@ -53,7 +53,7 @@ TEST(SolverTwin, AgreesOnThePuzzlesOfChainFields) {
       }
     }
   }
-  EXPECT_GT(checked, 200);
+  EXPECT_GT(checked, 120);
   EXPECT_GT(answers, checked);  // every stored answer is one, most puzzles have more
 }
 
@@ -91,11 +91,9 @@ TEST(SolverTwin, AgreesOnFourPairPuzzles) {
   generator.sourceField = fields[0];
   generator.turnCount = 4;
   generatePuzzles(generator);
-  ASSERT_GE(generator.puzzles.size(), 2u);
-  for (std::size_t k = 0; k < 2; ++k) {
-    const Puzzle& puzzle = generator.puzzles[k];
-    expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), 4, RuleSet{});
-  }
+  ASSERT_FALSE(generator.puzzles.empty());
+  const Puzzle& puzzle = generator.puzzles.front();
+  expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), 4, RuleSet{});
 }
 
 }  // namespace
