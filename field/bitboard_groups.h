@@ -21,7 +21,8 @@ inline Lanes floodFill(Lanes seed, Lanes within) {
   }
 }
 
-// True when the masks hold a group of four or more pieces of one code within rows 1-12.
+// Some pieces of every group of four or more pieces of one code within rows 1-12, and no piece
+// of a smaller group: growing the marks within their code gives exactly the big groups.
 //
 // A group has four or more pieces exactly when it has a piece with three or more neighbours of
 // its code, or two neighbouring pieces that each have two or more: with at most two neighbours
@@ -33,7 +34,7 @@ inline Lanes floodFill(Lanes seed, Lanes within) {
 //   R R R R  1 2 2 1               . X X .        . . . .        the middle two: group of four
 //   . R .    . 1 .
 //   R R R    1 3 1  (a T)          . X .          . X .          -: group of four
-inline bool anyGroupOfFour(const std::array<Lanes, CodeSlots>& codes) {
+inline Lanes groupOfFourMarks(const std::array<Lanes, CodeSlots>& codes) {
   const Lanes counted = countedRows();
   Lanes sameAbove;  // pieces whose upper neighbour holds the same code
   Lanes sameRight;  // pieces whose right neighbour holds the same code
@@ -52,7 +53,12 @@ inline bool anyGroupOfFour(const std::array<Lanes, CodeSlots>& codes) {
   const Lanes threeOrMore = (bothVertical & anyHorizontal) | (bothHorizontal & anyVertical);
   const Lanes touchingPairs = (twoOrMore & sameAbove & twoOrMore.rowsDown<1>()) |
                               (twoOrMore & sameRight & twoOrMore.columnLeft());
-  return !(threeOrMore | touchingPairs).isZero();
+  return threeOrMore | touchingPairs;
+}
+
+// True when the masks hold a group of four or more pieces of one code within rows 1-12.
+inline bool anyGroupOfFour(const std::array<Lanes, CodeSlots>& codes) {
+  return !groupOfFourMarks(codes).isZero();
 }
 
 // The slot of the piece at (column, row) inside the field, or -1 when the cell is empty.

@@ -1,0 +1,22 @@
+#include "rules/real_rules.h"
+
+#include <array>
+
+#include "rules/pair_landing.h"
+
+ColumnSpan reachableColumns(const Field& field) {
+  std::array<int, FieldColumns> heights{};
+  for (int column = 1; column <= FieldColumns; ++column) {
+    heights[column - 1] = columnHeight(field, column);
+  }
+  return reachableColumns(heights);
+}
+
+bool placementReachable(const Field& field, PairPlacement placement) {
+  const ColumnSpan span = reachableColumns(field);
+  return span.contains(placement.column) && span.contains(secondColumn(placement));
+}
+
+bool gameIsLost(const Field& field) {
+  return field.cellAt(EntryColumn, LossRow) != Empty;
+}

@@ -1,0 +1,214 @@
+#include <algorithm>
+#include <array>
+
+#include "field/bitboard_groups.h"
+#include "rules/board_chain.h"
+#include "rules/pair_landing.h"
+#include "rules/placements.h"
+#include "rules/real_rules.h"
+#include "solver/answers.h"
+#include "solver/landing_marks.h"
+#include "solver/position_memo.h"
+
+namespace {
+
+struct Piece {
+  int column;
+  int row;
+  int slot;
+};
+
+// One search: what stays fixed while the placements are tried, and the path when listing.
+struct Search {
+  int pairCount = 0;
+  int goal = 0;
+  bool realRules = false;
+  bool startVanishes = false;  // the start field already holds a group of four
+  std::array<PairColors, MaxAnswerPairs> pairs{};
+  std::array<PlacementList, MaxAnswerPairs> candidates{};
+  std::array<PairPlacement, MaxAnswerPairs> path{};
+  PositionMemo* memo = nullptr;
+  std::vector<Answer>* list = nullptr;  // null when only counting
+};
+
+// The two pieces of the pair in landing order, on the board's heights; false when one would
+// land above row 13.
+bool landOnBoard(const Bitboard& board, PairPlacement placement, PairColors colors,
+                 std::array<Piece, 2>& pieces) {
+  const int first = placement.column;
+  const int second = secondColumn(placement);
+  const int slot1 = codeSlot(colors.color1);
+  const int slot2 = codeSlot(colors.color2);
+  const int row = board.heights[first - 1] + 1;
+  if (first != second) {
+    pieces = {{{first, row, slot1}, {second, board.heights[second - 1] + 1, slot2}}};
+  } else if (placement.rotation == 2) {
+    pieces = {{{first, row, slot1}, {first, row + 1, slot2}}};
+  } else {
+    pieces = {{{first, row, slot2}, {first, row + 1, slot1}}};
+  }
+  return pieces[0].row <= FieldRows && pieces[1].row <= FieldRows;
+}
+
+// True when dropping the pieces makes a group of four or more on a board that has none.
+bool pairVanishes(const Bitboard& board, const std::array<Piece, 2>& pieces,
+                  const LandingMarks& pMarks, const LandingMarks& qMarks) {
+  const Piece& p = pieces[0];
+  const Piece& q = pieces[1];
+  if (marked(pMarks.fires, p.column, p.row) || marked(qMarks.fires, q.column, q.row)) return true;
+  if (p.slot != q.slot || p.row >= FieldRows || q.row >= FieldRows) return false;
+  const bool pTouches = marked(pMarks.touches, p.column, p.row);
+  const bool qTouches = marked(qMarks.touches, q.column, q.row);
+  if (p.column == q.column || p.row == q.row) {  // side by side: the pair adds two
+    return marked(pMarks.pairFires, p.column, p.row) || marked(qMarks.pairFires, q.column, q.row) ||
+           (pTouches && qTouches);
+  }
+  if (!pTouches || !qTouches) return false;
+  // Apart, both next to pieces of their colour: they vanish only joined through one group.
+  const Lanes pCell = cellBit(p.column, p.row);
+  const Lanes within = (board.codes[p.slot] | pCell | cellBit(q.column, q.row)) & countedRows();
+  return floodFill(pCell, within).bitCount() >= 4;
+}
+
+void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
+  for (const Piece& piece : pieces) {
+    board.codes[piece.slot] |= cellBit(piece.column, piece.row);
+    board.heights[piece.column - 1] =
+        std::max<std::uint8_t>(board.heights[piece.column - 1], piece.row);
+  }
+}
+
+bool lossCellFilled(const Bitboard& board) {
+  return board.heights[EntryColumn - 1] >= LossRow;
+}
+
+// The chain the last pair fires, known to make something vanish, counted up to one past the
+// goal: its first step is the groups the new pieces joined, which spares a search of the board.
+int chainOfLastPair(Bitboard& board, const std::array<Piece, 2>& pieces, bool startVanishes,
+                    int goal) {
+  if (startVanishes) return fireBoardChain(board, goal);
+  const Lanes counted = countedRows();
+  Lanes gone;
+  for (const Piece& piece : pieces) {
+    if (piece.row >= FieldRows) continue;
+    const Lanes cell = cellBit(piece.column, piece.row);
+    if (!(gone & cell).isZero()) continue;
+    const Lanes group = floodFill(cell, board.codes[piece.slot] & counted);
+    if (group.bitCount() >= 4) gone |= group;
+  }
+  if (gone.isZero()) return 0;
+  return fireBoardChainFrom(board, gone | ojamaBeside(board, gone), goal);
+}
+
+std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
+  bool known = false;
+  // Positions with only the last pair left are not remembered: they are the most numerous and
+  // seldom met twice, so looking them up cost more than it saved.
+  std::int64_t* remembered =
+      depth > 0 && depth + 1 < s.pairCount ? s.memo->slotOf(board, known) : nullptr;
+  if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
+
+  const PairColors colors = s.pairs[depth];
+  const bool last = depth + 1 == s.pairCount;
+  std::array<LandingMarks, 2> marks;
+  marks[0] = landingMarks(board.codes[codeSlot(colors.color1)]);
+  marks[1] = colors.color1 == colors.color2 ? marks[0]
+                                            : landingMarks(board.codes[codeSlot(colors.color2)]);
+  const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
+
+  std::int64_t total = 0;
+  for (const PairPlacement& placement : s.candidates[depth]) {
+    if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
+    std::array<Piece, 2> pieces;
+    if (!landOnBoard(board, placement, colors, pieces)) continue;
+    // The marks follow the pieces: the piece landing first may be either colour.
+    const bool firstIsColor1 = pieces[0].slot == codeSlot(colors.color1);
+    const bool vanishes =
+        (depth == 0 && s.startVanishes) ||
+        pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
+    if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
+    Bitboard next = board;
+    putPieces(next, pieces);
+    s.path[depth] = placement;
+    if (!last) {
+      if (s.realRules && lossCellFilled(next)) continue;
+      total += countFrom(s, next, depth + 1);
+      continue;
+    }
+    if (chainOfLastPair(next, pieces, depth == 0 && s.startVanishes, s.goal) != s.goal) continue;
+    if (s.realRules && lossCellFilled(next)) continue;
+    ++total;
+    if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
+  }
+  if (remembered != nullptr) *remembered = total;
+  return total;
+}
+
+// Sets up the search and runs it; false (nothing run) for refused input.
+bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> pairs, int goal,
+           RuleSet rules, std::vector<Answer>* list, std::int64_t& count) {
+  count = 0;
+  if (!answerInputError(start, pairs, goal).empty()) return false;
+  Search s;
+  s.pairCount = static_cast<int>(pairs.size());
+  s.goal = goal;
+  s.realRules = rules.realRules;
+  s.memo = &memo;
+  s.list = list;
+  std::size_t positions = 0;
+  std::size_t atDepth = 1;
+  for (int depth = 0; depth < s.pairCount; ++depth) {
+    s.pairs[depth] = pairs[depth];
+    s.candidates[depth] = pairPlacements(pairs[depth]);
+    if (depth > 0 && depth + 1 < s.pairCount) positions += atDepth;
+    atDepth = std::min<std::size_t>(atDepth * s.candidates[depth].size(), std::size_t{1} << 20);
+  }
+  memo.start(std::min<std::size_t>(positions, std::size_t{1} << 20));
+  Field field = start;
+  settle(field);
+  Bitboard board;
+  toBitboard(field, board);
+  std::array<Lanes, CodeSlots> colors = board.codes;
+  colors[codeSlot(Ojama)] = Lanes{};
+  s.startVanishes = anyGroupOfFour(colors);
+  count = countFrom(s, board, 0);
+  return true;
+}
+
+}  // namespace
+
+AnswerSolver::AnswerSolver() : memo_(std::make_unique<PositionMemo>()) {}
+
+AnswerSolver::~AnswerSolver() = default;
+
+std::int64_t AnswerSolver::countAnswers(const Field& start, std::span<const PairColors> pairs,
+                                        int goal, RuleSet rules) {
+  std::int64_t count = 0;
+  solve(*memo_, start, pairs, goal, rules, nullptr, count);
+  return count;
+}
+
+std::int64_t AnswerSolver::countPuzzleAnswers(const Puzzle& puzzle, int goal, RuleSet rules) {
+  if (puzzle.colors.size() > static_cast<std::size_t>(MaxAnswerPairs)) return 0;
+  std::array<PairColors, MaxAnswerPairs> inPlayOrder{};
+  std::reverse_copy(puzzle.colors.begin(), puzzle.colors.end(), inPlayOrder.begin());
+  return countAnswers(puzzle.field, std::span(inPlayOrder.data(), puzzle.colors.size()), goal,
+                      rules);
+}
+
+Answers AnswerSolver::findAnswers(const Field& start, std::span<const PairColors> pairs, int goal,
+                                  RuleSet rules) {
+  Answers answers;
+  solve(*memo_, start, pairs, goal, rules, &answers.list, answers.count);
+  return answers;
+}
+
+std::int64_t countAnswers(const Field& start, std::span<const PairColors> pairs, int goal,
+                          RuleSet rules) {
+  return AnswerSolver().countAnswers(start, pairs, goal, rules);
+}
+
+Answers findAnswers(const Field& start, std::span<const PairColors> pairs, int goal,
+                    RuleSet rules) {
+  return AnswerSolver().findAnswers(start, pairs, goal, rules);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// For the pieces of one colour on a board with no group of four: the cells where a new piece
+// of that colour would make a group of four or more, alone or together with its pair partner.
+// With these, whether a dropped pair makes something vanish is a few bit tests.
+
+#include "field/bitboard.h"
+
+struct LandingMarks {
+  LaneWords fires;      // a piece here joins groups of three or more pieces in all
+  LaneWords pairFires;  // joins groups of two or more: with a partner beside it, four
+  LaneWords touches;    // is next to at least one piece of the colour
+};
+
+// The marks for the pieces of one colour (rows 1-12 count; only cells in rows 1-12 are marked).
+LandingMarks landingMarks(Lanes pieces);
+
+// True when the cell (column, row), row 1-13, is marked.
+inline bool marked(const LaneWords& marks, int column, int row) {
+  return ((marks[column - 1] >> (row - 1)) & 1u) != 0;
+}

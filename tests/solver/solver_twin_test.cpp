@@ -1,0 +1,99 @@
+// The fast solver against its brute-force twin: on generated puzzles of chain fields and on
+// random fields with random pairs, under both rule sets.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "puzzlegen/puzzle_generator.h"
+#include "solver/answers.h"
+#include "tests/support/field_picture.h"
+#include "tests/support/random_fields.h"
+#include "tests/support/sample_fields.h"
+
+namespace {
+
+std::vector<PairColors> inPlayOrder(const Puzzle& puzzle) {
+  return {puzzle.colors.rbegin(), puzzle.colors.rend()};
+}
+
+void expectSameAnswers(AnswerSolver& solver, const Field& field,
+                       const std::vector<PairColors>& pairs, int goal, RuleSet rules) {
+  const Answers plain = findAnswersPlain(field, pairs, goal, rules);
+  const Answers fast = solver.findAnswers(field, pairs, goal, rules);
+  ASSERT_EQ(fast.count, plain.count)
+      << fieldText(field) << " goal " << goal << (rules.realRules ? " real rules" : "");
+  ASSERT_EQ(fast.list, plain.list) << fieldText(field);
+  ASSERT_EQ(solver.countAnswers(field, pairs, goal, rules), plain.count) << fieldText(field);
+}
+
+TEST(SolverTwin, AgreesOnThePuzzlesOfChainFields) {
+  AnswerSolver solver;
+  std::int64_t answers = 0;
+  int checked = 0;
+  for (const auto& [seed, colors] : {std::pair{1u, "RGBY"}, {2u, "RRGB"}, {3u, "RGRB"}}) {
+    const std::vector<Field> fields = chainFields(seed, colors);
+    ASSERT_GE(fields.size(), 6u);
+    const int goal = static_cast<int>(std::string(colors).size());
+    for (std::size_t i = 0; i < 6; ++i) {
+      for (int turns = 1; turns <= 3; ++turns) {
+        PuzzleGenerator generator;
+        generator.sourceField = fields[i];
+        generator.turnCount = turns;
+        generatePuzzles(generator);
+        // Every eighth puzzle keeps the run short; both rule sets on each.
+        for (std::size_t k = 0; k < generator.puzzles.size(); k += 8) {
+          const Puzzle& puzzle = generator.puzzles[k];
+          for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
+            expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), goal, rules);
+            answers += solver.countPuzzleAnswers(puzzle, goal, rules);
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 120);
+  EXPECT_GT(answers, checked);  // every stored answer is one, most puzzles have more
+}
+
+TEST(SolverTwin, AgreesOnRandomFieldsWithOjamaAndRandomPairs) {
+  AnswerSolver solver;
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> color(Red, Yellow);
+  std::uniform_int_distribution<int> goalOf(1, 3);
+  int withAnswers = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    Field field = randomSettledField(random);
+    // Keep it low enough to leave room to play.
+    for (int column = 1; column <= FieldColumns; ++column) {
+      for (int row = 8 + trial % 5; row <= FieldRows; ++row) field.at(column, row) = Empty;
+    }
+    const int pairCount = 1 + trial % 2;
+    std::vector<PairColors> pairs;
+    for (int i = 0; i < pairCount; ++i) {
+      const CellCode first = color(random);
+      pairs.push_back({first, trial % 4 == 0 ? first : color(random)});
+    }
+    const int goal = goalOf(random);
+    for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
+      expectSameAnswers(solver, field, pairs, goal, rules);
+      withAnswers += solver.countAnswers(field, pairs, goal, rules) > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(withAnswers, 30);
+}
+
+TEST(SolverTwin, AgreesOnFourPairPuzzles) {
+  AnswerSolver solver;
+  const std::vector<Field> fields = chainFields(1, "RGBY");
+  PuzzleGenerator generator;
+  generator.sourceField = fields[0];
+  generator.turnCount = 4;
+  generatePuzzles(generator);
+  ASSERT_FALSE(generator.puzzles.empty());
+  const Puzzle& puzzle = generator.puzzles.front();
+  expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), 4, RuleSet{});
+}
+
+}  // namespace
