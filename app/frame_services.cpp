@@ -12,10 +12,13 @@ constexpr kit::Color White = 0xFFFFFF;
 
 void updateInput() {
   kit::KeyboardState keys{};
+  kit::KeyboardState presses{};
   kit::readKeyboard(keys);
+  kit::readKeyPresses(presses);
   AppState& state = appState();
+  // A key that went down since the last frame starts a new count, even if already let go.
   for (int k = 0; k < KeyCount; ++k) {
-    state.keyCounts[k] = keys[k] == 1 ? state.keyCounts[k] + 1 : 0;
+    state.keyCounts[k] = presses[k] == 1 ? 1 : keys[k] == 1 ? state.keyCounts[k] + 1 : 0;
   }
 }
 
