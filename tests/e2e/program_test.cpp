@@ -576,6 +576,10 @@ struct EndSignalCase {
   int number;
 };
 
+void PrintTo(const EndSignalCase& signal, std::ostream* out) {
+  *out << signal.name;
+}
+
 class ProgramEndSignalTest : public ProgramTest,
                              public ::testing::WithParamInterface<EndSignalCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 
 #include "kit/kit.h"
@@ -20,6 +21,10 @@ struct SignalCase {
   const char* name;
   int number;
 };
+
+void PrintTo(const SignalCase& signal, std::ostream* out) {
+  *out << signal.name;
+}
 
 class EndSignalTest : public ::testing::TestWithParam<SignalCase> {
  protected:
