@@ -15,10 +15,13 @@ constexpr kit::Color White = 0xFFFFFF;
 
 void updateInput() {
   kit::KeyboardState keys{};
+  kit::KeyboardState presses{};
   kit::readKeyboard(keys);
+  kit::readKeyPresses(presses);
   std::array<std::int32_t, KeyCount>& counts = appState().ui.keyCounts;
+  // A key that went down since the last frame starts a new count, even if already let go.
   for (int k = 0; k < KeyCount; ++k) {
-    counts[k] = keys[k] == 1 ? counts[k] + 1 : 0;
+    counts[k] = presses[k] == 1 ? 1 : keys[k] == 1 ? counts[k] + 1 : 0;
   }
 }
 

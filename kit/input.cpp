@@ -124,6 +124,13 @@ SDL_Window* window() {
 
 }  // namespace
 
+int detail::pcScanCode(SDL_Scancode code) {
+  for (const auto& [sdlCode, pcCode] : ScanCodes) {
+    if (sdlCode == code) return pcCode;
+  }
+  return 0;
+}
+
 void readKeyboard(KeyboardState& keys) {
   if (hooks().readKeyboard) {
     hooks().readKeyboard(keys);
@@ -151,6 +158,25 @@ bool leftButtonDown() {
   if (hooks().leftButtonDown) return hooks().leftButtonDown();
   if (window() == nullptr) return false;
   return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+void readKeyPresses(KeyboardState& presses) {
+  if (hooks().readKeyPresses) {
+    hooks().readKeyPresses(presses);
+    return;
+  }
+  const detail::KitState& s = detail::state();
+  if (s.open) {
+    presses = s.keysWentDown;
+  } else {
+    presses.fill(0);
+  }
+}
+
+bool leftButtonWentDown() {
+  if (hooks().leftButtonWentDown) return hooks().leftButtonWentDown();
+  const detail::KitState& s = detail::state();
+  return s.open && s.leftButtonWentDown;
 }
 
 }  // namespace kit

@@ -54,7 +54,8 @@ void close();
 
 // --- Frame -----------------------------------------------------------------------------------
 
-// Handles pending window events; false once the window was closed (or the kit failed).
+// Handles pending window events and notes the keys and buttons that went down; false once the
+// window was closed, SIGTERM or SIGINT arrived while the kit was open, or the kit failed.
 bool processMessages();
 
 // Clears the back buffer to black. False on failure.
@@ -103,6 +104,14 @@ bool mousePosition(int& x, int& y);
 // True while the left mouse button is down.
 bool leftButtonDown();
 
+// Fills the keys that went down since the previous processMessages(), 1 each, whether or not
+// they are still down: a press and release between two frames still counts as a press.
+void readKeyPresses(KeyboardState& presses);
+
+// True when the left mouse button went down since the previous processMessages(), whether or
+// not it is still down.
+bool leftButtonWentDown();
+
 // --- Clock, sleep, browser -------------------------------------------------------------------
 
 // Milliseconds since some fixed point.
@@ -121,6 +130,8 @@ struct Hooks {
   std::function<void(KeyboardState&)> readKeyboard;
   std::function<bool(int& x, int& y)> mousePosition;
   std::function<bool()> leftButtonDown;
+  std::function<void(KeyboardState&)> readKeyPresses;
+  std::function<bool()> leftButtonWentDown;
   std::function<int()> nowMilliseconds;
   std::function<void(int)> sleepMilliseconds;
   std::function<void(const std::string&)> openLink;

@@ -1,6 +1,8 @@
 #pragma once
 // The one process-wide kit state: what is open, the back buffer, the image table and the font.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ struct KitState {
   SurfacePtr backBuffer;
   std::vector<Image> images;
   FontPtr font;
+  // What went down since the last message processing, by PC scan code, and the left button.
+  std::array<std::uint8_t, 256> keysWentDown{};
+  bool leftButtonWentDown = false;
 };
 
 KitState& state();
@@ -31,6 +36,18 @@ SDL_Surface* backBuffer();
 // Starts SDL_image and SDL_ttf, makes the back buffer and loads the font. False, with `error`
 // set, on failure (the caller then closes the kit).
 bool startCommon(std::string& error);
+
+// The PC scan code of an SDL scan code; 0 for a key the keyboard state does not show.
+int pcScanCode(SDL_Scancode code);
+
+// Makes SIGTERM and SIGINT ask the kit to end, and forgets an earlier request.
+void catchEndSignals();
+
+// Puts back the signal handlers that were there before catchEndSignals().
+void releaseEndSignals();
+
+// True once SIGTERM or SIGINT arrived after catchEndSignals().
+bool endSignalArrived();
 
 // Opens the font that shows Japanese text, found through fontconfig; empty when there is none.
 FontPtr openJapaneseFont();

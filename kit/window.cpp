@@ -38,9 +38,43 @@ std::string windowError() {
 
 // Starts the parts shared by both modes, or undoes everything when that fails.
 bool finishOpening(std::string& error) {
-  if (detail::startCommon(error)) return true;
+  if (detail::startCommon(error)) {
+    detail::catchEndSignals();
+    return true;
+  }
   close();
   return false;
+}
+
+// Reads the pending window events: a close request, and the keys and buttons that went down.
+void readEvents(detail::KitState& s) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        // Held keys repeat; only the first press of a hold counts.
+        if (event.key.repeat == 0) {
+          const int code = detail::pcScanCode(event.key.keysym.scancode);
+          s.keysWentDown[static_cast<std::size_t>(code)] = 1;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) s.leftButtonWentDown = true;
+        break;
+      case SDL_QUIT:
+        s.windowClosed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) s.windowClosed = true;
+        break;
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT:
+        SDL_free(event.drop.file);  // dropped files are accepted and not used
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 }  // namespace
@@ -52,6 +86,8 @@ bool openWindow(const std::string& title, std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A small tool window: the desktop's compositor keeps running while it is open.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The kit catches SIGTERM and SIGINT itself (see catchEndSignals), in both modes alike.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   chooseWindowDrivers();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = windowError();
@@ -83,12 +119,15 @@ bool openOffscreen(std::string& error) {
 
 void close() {
   detail::KitState& s = state();
+  if (s.open) detail::releaseEndSignals();
   s.open = false;
   s.images.clear();
   s.font.reset();
   s.backBuffer.reset();
   s.window.reset();
   s.windowClosed = false;
+  s.keysWentDown.fill(0);
+  s.leftButtonWentDown = false;
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
@@ -97,24 +136,11 @@ void close() {
 bool processMessages() {
   detail::KitState& s = state();
   if (!s.open) return false;
-  if (!s.window) return true;
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
-    switch (event.type) {
-      case SDL_QUIT:
-        s.windowClosed = true;
-        break;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) s.windowClosed = true;
-        break;
-      case SDL_DROPFILE:
-      case SDL_DROPTEXT:
-        SDL_free(event.drop.file);  // dropped files are accepted and not used
-        break;
-      default:
-        break;
-    }
-  }
+  s.keysWentDown.fill(0);
+  s.leftButtonWentDown = false;
+  if (s.window) readEvents(s);
+  // Checked after the events, so a signal that arrived while they were read ends the kit now.
+  if (detail::endSignalArrived()) s.windowClosed = true;
   return !s.windowClosed;
 }
 

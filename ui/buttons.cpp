@@ -29,8 +29,10 @@ void ButtonDx::update() {
   int mouseY = 0;
   if (!kit::mousePosition(mouseX, mouseY)) return;
   hovered = x < mouseX && mouseX < x + width && y < mouseY && mouseY < y + height;
-  if (hovered && kit::leftButtonDown()) {
-    if (!pressed) onClick();
+  // A press that began since the last update clicks even when already let go (a quick tap).
+  const bool wentDown = kit::leftButtonWentDown();
+  if (hovered && (wentDown || kit::leftButtonDown())) {
+    if (!pressed || wentDown) onClick();
     pressed = true;
   } else {
     pressed = false;

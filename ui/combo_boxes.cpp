@@ -46,11 +46,13 @@ void ComboBoxDx::update() {
       }
     }
   }
-  if (!kit::leftButtonDown()) {
+  // A press that began since the last update acts even when already let go (a quick tap).
+  const bool wentDown = kit::leftButtonWentDown();
+  if (!wentDown && !kit::leftButtonDown()) {
     pressed = false;
     return;
   }
-  if (pressed) return;
+  if (pressed && !wentDown) return;
   if (hovered) {
     open = !open;
     pressed = true;

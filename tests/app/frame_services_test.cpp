@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/app_state.h"
@@ -28,6 +30,41 @@ TEST_F(FrameServicesTest, HeldKeyCountsItsFramesAndARepressStartsAgainAtOne) {
   counts.push_back(appState().ui.keyCounts[kit::key::N]);
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0, 1}));
 }
+
+// Frames of one key, as letters (see PressFrame), and the count after each.
+struct KeyPressCase {
+  const char* name;
+  const char* frames;
+  std::vector<int> counts;
+};
+
+void PrintTo(const KeyPressCase& keyCase, std::ostream* out) {
+  *out << keyCase.frames;
+}
+
+class KeyPressTest : public DeskTest, public ::testing::WithParamInterface<KeyPressCase> {};
+
+TEST_P(KeyPressTest, AKeyThatWentDownStartsANewCountEvenWhenAlreadyLetGo) {
+  std::vector<int> counts;
+  for (const char* letter = GetParam().frames; *letter != '\0'; ++letter) {
+    const PressFrame frame = pressFrame(*letter);
+    desk.keys[kit::key::U] = frame.down ? 1 : 0;
+    desk.keyPresses[kit::key::U] = frame.wentDown ? 1 : 0;
+    updateInput();
+    counts.push_back(appState().keyCounts[kit::key::U]);
+  }
+  EXPECT_EQ(counts, GetParam().counts);
+  EXPECT_EQ(appState().keyCounts[kit::key::T], 0) << "other keys stay up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, KeyPressTest,
+                         ::testing::Values(KeyPressCase{"QuickTap", "T..", {1, 0, 0}},
+                                           KeyPressCase{"TapInEachFrame", "TT", {1, 1}},
+                                           KeyPressCase{"Held", "PDD.", {1, 2, 3, 0}},
+                                           KeyPressCase{
+                                               "PressedAgainWhileSeenHeld", "PDP", {1, 2, 1}},
+                                           KeyPressCase{"HeldThenTapped", "PD.T", {1, 2, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameServicesTest, TwoKeysPressedInOneFrameBothCountOneAndOthersStayUp) {
   desk.keys[kit::key::C] = 1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -542,6 +543,58 @@ TEST_F(ProgramTest, ArrowKeysBrowseChainFieldsAndNPBrowsePuzzles) {
   EXPECT_TRUE(program_->running());
   EXPECT_EQ(program_->openedLinks().size(), 1u) << "browsing opens nothing";
 }
+
+// A press and its release sent in one xdotool command both fall between two frames; the program
+// still sees the press, once.
+TEST_F(ProgramTest, QuickKeyTapOfUPrintsBothLinksOnce) {
+  ASSERT_NO_FATAL_FAILURE(generate());
+  const std::size_t before = program_->consoleLines().size();
+  ASSERT_TRUE(xdotool({"keydown", "u", "keyup", "u"}));
+  ASSERT_TRUE(waitUntil([&] { return program_->openedLinks().size() >= 2; }, ReactionLimit))
+      << "the quick tap was lost" << report();
+  EXPECT_EQ(closeWindow(), 0) << report();
+  EXPECT_EQ(program_->consoleLines().size(), before + 2) << "the chain and puzzle links, once";
+  EXPECT_EQ(program_->openedLinks().size(), 2u);
+}
+
+TEST_F(ProgramTest, QuickClickOnAColourStepAdvancesItOnce) {
+  const auto firstStep = [this] { return pieceOf(capture().at(340, 120)); };
+  ASSERT_EQ(firstStep(), Piece::Red);
+  ASSERT_TRUE(xdotool({"mousemove", "--window", windowId_.c_str(), "340", "120"}));
+  ASSERT_TRUE(xdotool({"mousedown", "1", "mouseup", "1"}));
+  ASSERT_TRUE(waitUntil([&] { return firstStep() != Piece::Red; }, ReactionLimit))
+      << "the quick click was lost";
+  // Later frames must not take the same click again.
+  ASSERT_FALSE(waitUntil([&] { return firstStep() != Piece::Green; }, 300ms));
+  ASSERT_TRUE(xdotool({"mousedown", "1", "mouseup", "1"}));
+  EXPECT_TRUE(waitUntil([&] { return firstStep() == Piece::Blue; }, ReactionLimit))
+      << "a second quick click advances it again";
+}
+
+struct EndSignalCase {
+  const char* name;
+  int number;
+};
+
+void PrintTo(const EndSignalCase& signal, std::ostream* out) {
+  *out << signal.name;
+}
+
+class ProgramEndSignalTest : public ProgramTest,
+                             public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(ProgramEndSignalTest, EndsTheProgramLikeClosingTheWindow) {
+  ASSERT_EQ(kill(program_->pid(), GetParam().number), 0);
+  const std::optional<int> status = program_->waitForExit(StartLimit);
+  ASSERT_TRUE(status.has_value()) << "the signal was ignored" << report();
+  EXPECT_EQ(*status, 0) << report();
+  EXPECT_EQ(program_->errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndSignalTest,
+                         ::testing::Values(EndSignalCase{"SIGTERM", SIGTERM},
+                                           EndSignalCase{"SIGINT", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Picking a chain count in the selector's list with the mouse redraws the column of colour steps.
 class ChainCountPickTest : public ProgramTest, public ::testing::WithParamInterface<int> {};

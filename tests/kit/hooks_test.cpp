@@ -50,6 +50,27 @@ TEST_F(HooksTest, MouseHooksGivePositionAndButtonAndClearingThemRestoresTheRealM
   EXPECT_FALSE(kit::leftButtonDown());
 }
 
+TEST_F(HooksTest, PressHooksGiveWhatWentDownAndClearingThemRestoresTheRealEvents) {
+  kit::hooks().readKeyPresses = [](kit::KeyboardState& presses) {
+    presses.fill(0);
+    presses[kit::key::U] = 1;
+  };
+  kit::hooks().leftButtonWentDown = [] { return true; };
+  kit::KeyboardState presses{};
+  kit::readKeyPresses(presses);
+  EXPECT_EQ(presses[kit::key::U], 1);
+  EXPECT_EQ(presses[kit::key::T], 0);
+  EXPECT_TRUE(kit::leftButtonWentDown());
+
+  kit::hooks().readKeyPresses = nullptr;
+  kit::hooks().leftButtonWentDown = nullptr;
+  presses.fill(1);
+  ASSERT_TRUE(kit::processMessages());
+  kit::readKeyPresses(presses);  // off-screen no event arrives: nothing went down
+  EXPECT_EQ(presses, kit::KeyboardState{});
+  EXPECT_FALSE(kit::leftButtonWentDown());
+}
+
 TEST_F(HooksTest, ClockHookGivesTheTimeAndClearingItRestoresTheRealClock) {
   int fakeNow = -5000;
   kit::hooks().nowMilliseconds = [&fakeNow] { return fakeNow; };

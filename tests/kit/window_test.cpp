@@ -156,6 +156,47 @@ TEST_F(WindowInputTest, KeysAreReportedUnderTheirScanCodesWhileDown) {
   }
 }
 
+// A press and release sent at once both reach the kit before it looks again: the state shows
+// nothing down, and the press is still reported, in exactly one frame.
+TEST_F(WindowInputTest, QuickTapsCountAsOnePressEach) {
+  kit::KeyboardState presses{};
+  int keyFrames = 0;
+  ASSERT_EQ(runProgram("xdotool", {"keydown", "u", "keyup", "u"}), 0);
+  ASSERT_EQ(runProgram("xdotool", {"mousedown", "1", "mouseup", "1"}), 0);
+  int buttonFrames = 0;
+  // The events are all queued by now; a few more frames show that none repeats.
+  for (int frame = 0; frame < 20; ++frame) {
+    ASSERT_TRUE(kit::processMessages());
+    kit::readKeyPresses(presses);
+    keyFrames += presses[kit::key::U];
+    buttonFrames += kit::leftButtonWentDown() ? 1 : 0;
+    presses[kit::key::U] = 0;
+    EXPECT_EQ(presses, kit::KeyboardState{}) << "no other key went down";
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(keyFrames, 1);
+  EXPECT_EQ(buttonFrames, 1);
+  kit::KeyboardState keys{};
+  kit::readKeyboard(keys);
+  EXPECT_EQ(keys, kit::KeyboardState{}) << "both were let go";
+  EXPECT_FALSE(kit::leftButtonDown());
+}
+
+TEST_F(WindowInputTest, HeldKeyIsOnePressHoweverLongItIsHeld) {
+  kit::KeyboardState presses{};
+  int keyFrames = 0;
+  ASSERT_EQ(runProgram("xdotool", {"keydown", "t"}), 0);
+  // Long enough for the keyboard's auto-repeat to start.
+  for (int frame = 0; frame < 80; ++frame) {
+    ASSERT_TRUE(kit::processMessages());
+    kit::readKeyPresses(presses);
+    keyFrames += presses[kit::key::T];
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(runProgram("xdotool", {"keyup", "t"}), 0);
+  EXPECT_EQ(keyFrames, 1);
+}
+
 TEST(WindowWithoutDisplay, OpeningFailsWithAClearError) {
   const char* savedDisplay = std::getenv("DISPLAY");
   const std::string display = savedDisplay != nullptr ? savedDisplay : "";

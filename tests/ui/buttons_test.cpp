@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/app_state.h"
@@ -102,6 +104,43 @@ TEST_F(ButtonsTest, HoldingTheButtonDownClicksOnceAndAFreshPressClicksAgain) {
   colors.push_back(stepButton(0).color());
   EXPECT_EQ(colors, (std::vector<CellCode>{Green, Green, Green, Green, Green, Blue}));
 }
+
+// Frames of the left button over the first colour step, as letters (see PressFrame), and the
+// clicks they make.
+struct ButtonPressCase {
+  const char* name;
+  const char* frames;
+  int clicks;
+};
+
+void PrintTo(const ButtonPressCase& pressCase, std::ostream* out) {
+  *out << pressCase.frames;
+}
+
+class StepButtonPressTest : public ButtonsTest,
+                            public ::testing::WithParamInterface<ButtonPressCase> {};
+
+TEST_P(StepButtonPressTest, EveryPressThatWentDownClicksOnce) {
+  moveTo(340, 120);
+  for (const char* letter = GetParam().frames; *letter != '\0'; ++letter) {
+    const PressFrame press = pressFrame(*letter);
+    desk.leftDown = press.down;
+    desk.leftWentDown = press.wentDown;
+    frame();
+  }
+  const CellCode cycle[] = {Red, Green, Blue, Yellow};
+  const CellCode expected = cycle[GetParam().clicks % 4];
+  EXPECT_EQ(stepButton(0).color, expected);
+  EXPECT_EQ(stepColor(0), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, StepButtonPressTest,
+                         ::testing::Values(ButtonPressCase{"QuickTap", "T..", 1},
+                                           ButtonPressCase{"TapInEachFrame", "TT.", 2},
+                                           ButtonPressCase{"Held", "PDDD", 1},
+                                           ButtonPressCase{"PressedAgainWhileSeenHeld", "PDP", 2},
+                                           ButtonPressCase{"HeldThenTapped", "PD.T", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonsTest, PressDraggedInClicksOnEntryAndAgainOnReentry) {
   pressAt(370, 60);  // outside every widget

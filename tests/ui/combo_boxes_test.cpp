@@ -151,6 +151,22 @@ TEST_F(ComboBoxesTest, HoldingThePressOnTheHeadOpensOnce) {
   }
 }
 
+TEST_F(ComboBoxesTest, QuickTapsOpenTheListAndPickARow) {
+  const auto tapAt = [this](int x, int y) {
+    moveTo(x, y);
+    desk.leftWentDown = true;  // went down and came up again before the frame looked
+    frame();
+    desk.leftWentDown = false;
+    frame();
+  };
+  tapAt(320, 90);
+  ASSERT_TRUE(chainBox().open) << "a tap on the head opens the list";
+  tapAt(315, 101 + 20 * 5 + 9);
+  EXPECT_FALSE(chainBox().open);
+  EXPECT_EQ(appState().chainGenerator.chainCount, 6) << "a tap on the sixth row picks 6";
+  EXPECT_EQ(appState().colorStepButtons.size(), 6u);
+}
+
 TEST_F(ComboBoxesTest, UnreadableCursorChangesNothing) {
   moveTo(320, 90);
   desk.mouseReadable = false;

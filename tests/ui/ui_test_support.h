@@ -22,7 +22,9 @@ struct FakeDesk {
   int mouseY = 0;
   bool mouseReadable = true;
   bool leftDown = false;
+  bool leftWentDown = false;  // the left button went down since the last frame
   kit::KeyboardState keys{};
+  kit::KeyboardState keyPresses{};  // keys that went down since the last frame
   int now = 1000;
   bool sleepAdvancesClock = false;
   std::vector<int> sleeps;
@@ -39,6 +41,8 @@ struct FakeDesk {
       return true;
     };
     hooks.leftButtonDown = [this] { return leftDown; };
+    hooks.readKeyPresses = [this](kit::KeyboardState& presses) { presses = keyPresses; };
+    hooks.leftButtonWentDown = [this] { return leftWentDown; };
     hooks.nowMilliseconds = [this] { return now; };
     hooks.sleepMilliseconds = [this](int ms) {
       sleeps.push_back(ms);
@@ -47,6 +51,16 @@ struct FakeDesk {
     hooks.openLink = [this](const std::string& link) { openedLinks.push_back(link); };
   }
 };
+
+// One frame of a button or key as the kit reports it: '.' up, 'D' held since before, 'P' went
+// down and still down, 'T' went down and was let go again before the frame looked (a quick tap).
+struct PressFrame {
+  bool down;
+  bool wentDown;
+};
+inline PressFrame pressFrame(char letter) {
+  return {letter == 'D' || letter == 'P', letter == 'P' || letter == 'T'};
+}
 
 // Kit off-screen, hooks on a FakeDesk, state reset, random source seeded, search lines captured.
 class DeskTest : public ::testing::Test {
