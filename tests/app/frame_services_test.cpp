@@ -51,10 +51,10 @@ TEST_P(KeyPressTest, AKeyThatWentDownStartsANewCountEvenWhenAlreadyLetGo) {
     desk.keys[kit::key::U] = frame.down ? 1 : 0;
     desk.keyPresses[kit::key::U] = frame.wentDown ? 1 : 0;
     updateInput();
-    counts.push_back(appState().keyCounts[kit::key::U]);
+    counts.push_back(appState().ui.keyCounts[kit::key::U]);
   }
   EXPECT_EQ(counts, GetParam().counts);
-  EXPECT_EQ(appState().keyCounts[kit::key::T], 0) << "other keys stay up";
+  EXPECT_EQ(appState().ui.keyCounts[kit::key::T], 0) << "other keys stay up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, KeyPressTest,

@@ -130,7 +130,7 @@ TEST_P(StepButtonPressTest, EveryPressThatWentDownClicksOnce) {
   }
   const CellCode cycle[] = {Red, Green, Blue, Yellow};
   const CellCode expected = cycle[GetParam().clicks % 4];
-  EXPECT_EQ(stepButton(0).color, expected);
+  EXPECT_EQ(stepButton(0).color(), expected);
   EXPECT_EQ(stepColor(0), expected);
 }
 

@@ -163,8 +163,8 @@ TEST_F(ComboBoxesTest, QuickTapsOpenTheListAndPickARow) {
   ASSERT_TRUE(chainBox().open) << "a tap on the head opens the list";
   tapAt(315, 101 + 20 * 5 + 9);
   EXPECT_FALSE(chainBox().open);
-  EXPECT_EQ(appState().chainGenerator.chainCount, 6) << "a tap on the sixth row picks 6";
-  EXPECT_EQ(appState().colorStepButtons.size(), 6u);
+  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 6) << "a tap on the sixth row picks 6";
+  EXPECT_EQ(appState().ui.colorStepButtons.size(), 6u);
 }
 
 TEST_F(ComboBoxesTest, UnreadableCursorChangesNothing) {
