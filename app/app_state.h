@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 
@@ -28,6 +29,10 @@ struct AppState {
   kit::ImageHandle blueImage = 0;
   kit::ImageHandle yellowImage = 0;
   kit::ImageHandle ojamaImage = 0;
+
+  // The source every search and generation of the window draws from; seeded at start-up.
+  // (Initialised explicitly: the aggregate AppState{} cannot call an explicit constructor.)
+  RandomSource random = RandomSource();
 
   ChainFieldGenerator chainGenerator;
   std::vector<Field> chainFields;  // copy of the last search that found something

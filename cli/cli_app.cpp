@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "export/links.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 
 namespace {
 
@@ -83,13 +83,13 @@ std::string joined(const std::vector<std::string>& items) {
   return text;
 }
 
-void runChains(ChainFieldGenerator& generator, std::ostream& out) {
-  generateChainFields(generator);
+void runChains(ChainFieldGenerator& generator, RandomSource& random, std::ostream& out) {
+  generateChainFields(generator, random);
   for (const Field& field : generator.results) out << fieldText(field) << '\n';
 }
 
-void runPuzzles(PuzzleGenerator& generator, std::ostream& out) {
-  generatePuzzles(generator);
+void runPuzzles(PuzzleGenerator& generator, RandomSource& random, std::ostream& out) {
+  generatePuzzles(generator, random);
   for (const Puzzle& puzzle : generator.puzzles) out << puzzleLine(puzzle) << '\n';
 }
 
@@ -157,6 +157,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   generate->add_option("--turns", turns, "Pairs per puzzle, 1 to 4")->required();
   generate->add_option("--seed", seed, "Random seed (default: the current time)");
 
+  RandomSource random;  // this run's own, seeded by --seed or the time
   ChainFieldGenerator chainGenerator;
   PuzzleGenerator puzzleGenerator;
   std::ostringstream results;
@@ -174,25 +175,25 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       chainGenerator.chainCount = chain.count;
       if (chains->count("--from") > 0) chainGenerator.workField = fieldFrom(fromField, "--from");
       chainGenerator.visitLimit = visitLimit;
-      seedRandom(seedOrNow(seed));
-      runChains(chainGenerator, results);
+      random.reseed(seedOrNow(seed));
+      runChains(chainGenerator, random, results);
     } else if (puzzles->parsed()) {
       checkTurns(turns);
       puzzleGenerator.sourceField = fieldFrom(sourceField, "--field");
       puzzleGenerator.turnCount = turns;
-      seedRandom(seedOrNow(seed));
-      runPuzzles(puzzleGenerator, results);
+      random.reseed(seedOrNow(seed));
+      runPuzzles(puzzleGenerator, random, results);
     } else if (generate->parsed()) {
       chainGenerator.stepColors = stepColorsFrom(chain);
       chainGenerator.chainCount = chain.count;
       checkTurns(turns);
-      seedRandom(seedOrNow(seed));
-      generateChainFields(chainGenerator);
+      random.reseed(seedOrNow(seed));
+      generateChainFields(chainGenerator, random);
       const Field chainField =
           chainGenerator.results.empty() ? Field{} : chainGenerator.results.front();
       puzzleGenerator.sourceField = chainField;
       puzzleGenerator.turnCount = turns;
-      generatePuzzles(puzzleGenerator);
+      generatePuzzles(puzzleGenerator, random);
       const Puzzle puzzle =
           puzzleGenerator.puzzles.empty() ? Puzzle{} : puzzleGenerator.puzzles.front();
       results << buildChainLink(chainField) << '\n' << buildPuzzleLink(puzzle) << '\n';

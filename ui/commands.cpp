@@ -13,7 +13,7 @@ void runChainSearch() {
   AppState& state = appState();
   ChainFieldGenerator& generator = state.chainGenerator;
   generator.workField = Field{};
-  generateChainFields(generator);
+  generateChainFields(generator, state.random);
   if (generator.results.empty()) return;
   state.chainFields = generator.results;
   state.currentChainField = state.chainFields.front();
@@ -25,7 +25,7 @@ void runPuzzleGeneration() {
   PuzzleGenerator& generator = state.puzzleGenerator;
   generator.sourceField = state.currentChainField;
   generator.turnCount = state.turnNum;
-  generatePuzzles(generator);
+  generatePuzzles(generator, state.random);
   if (generator.puzzles.empty()) return;
   state.currentPuzzle = generator.puzzles.front();
   state.currentPuzzleIndex = 0;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "chaingen/random_source.h"
 #include "field/chain_simulator.h"
 #include "field/groups.h"
+#include "random/random_source.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -26,8 +26,8 @@ SearchRun search(unsigned seed, const std::vector<CellCode>& colors, const Field
   generator.chainCount = static_cast<int>(colors.size());
   for (size_t i = 0; i < colors.size(); ++i) generator.stepColors[i] = colors[i];
   generator.workField = start;
-  seedRandom(seed);
-  generateChainFields(generator);
+  RandomSource random(seed);
+  generateChainFields(generator, random);
   return {generator.results, console.str(), generator.searchVisits};
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "field/field.h"
+#include "random/random_source.h"
 
 // Every column filled to row 12 without a group: all 11^n sequences of n pairs are legal
 // (14,641 puzzles for 4 pairs), the most the extraction can make.
@@ -31,7 +31,7 @@ inline std::vector<Field> chainFields(unsigned seed, const std::string& colors) 
   for (int step = 0; step < generator.chainCount; ++step) {
     generator.stepColors[step] = static_cast<CellCode>(std::string("RGBY").find(colors[step]) + 1);
   }
-  seedRandom(seed);
-  generateChainFields(generator);
+  RandomSource random(seed);
+  generateChainFields(generator, random);
   return generator.results;
 }

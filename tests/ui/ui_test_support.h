@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "chaingen/random_source.h"
 #include "field/field_text.h"
 #include "kit/kit.h"
 
@@ -57,7 +56,7 @@ class DeskTest : public ::testing::Test {
     ASSERT_TRUE(kit::openOffscreen(error)) << error;
     desk.install();
     resetAppState();
-    seedRandom(20240611u);
+    appState().random.reseed(20240611u);
     appState().chainGenerator.console = &searchLines;
   }
 
