@@ -6,7 +6,6 @@
 
 #include "app/app_state.h"
 #include "app/frame_services.h"
-#include "chaingen/random_source.h"
 #include "kit/kit.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
@@ -61,7 +60,7 @@ bool runFrame() {
 
 // The console is the process's standard output.
 int runApplication() {
-  seedRandom(static_cast<unsigned>(std::time(nullptr)));
+  appState().ui.random.reseed(static_cast<unsigned>(std::time(nullptr)));
   std::string error;
   if (!kit::openWindow(WindowTitle, error)) {
     std::fprintf(stderr, "KwizBlibGenerator: cannot start: %s\n", oneLine(error).c_str());

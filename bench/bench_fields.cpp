@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
+#include "random/random_source.h"
 
 const std::vector<Field>& benchChainFields() {
   static const std::vector<Field> fields = [] {
@@ -15,8 +15,8 @@ const std::vector<Field>& benchChainFields() {
     generator.stepColors[1] = Green;
     generator.stepColors[2] = Blue;
     generator.stepColors[3] = Yellow;
-    seedRandom(1);
-    generateChainFieldsPlain(generator);
+    RandomSource random(1);
+    generateChainFieldsPlain(generator, random);
     return generator.results;
   }();
   return fields;

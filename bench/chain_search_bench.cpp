@@ -6,12 +6,12 @@
 #include <string>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
+#include "random/random_source.h"
 #include "tests/support/step_colors.h"
 
 namespace {
 
-void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerator&),
+void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerator&, RandomSource&),
                     const std::string& colors, unsigned seed, std::int64_t visitLimit) {
   std::int64_t visits = 0;
   std::size_t found = 0;
@@ -21,8 +21,8 @@ void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerato
     generator.console = &console;
     setStepColors(generator, colors);
     generator.visitLimit = visitLimit;
-    seedRandom(seed);
-    generate(generator);
+    RandomSource random(seed);
+    generate(generator, random);
     visits += generator.searchVisits;
     found = generator.results.size();
   }

@@ -1,58 +1,69 @@
-// Puzzle generation for 1 to 4 pairs on a fixed chain field: the pair extraction alone, fast and
-// plain, and the whole generation (extraction, shuffle, orientations). Each run starts with an
-// empty list that owns no memory, so the list's allocation is measured too; the "Warm" runs
-// reuse one generator, as the app does, and so its memory.
+// Puzzle generation for 1 to 4 pairs on a fixed chain field: the pair sequences alone against
+// the plain extraction, and the whole generation (sequences, shuffle, orientations). Each run
+// starts with an empty list that owns no memory, so the list's allocation is measured too; the
+// "Warm" runs reuse one generator, as the app does, and so its memory.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
 #include "bench_fields.h"
-#include "chaingen/random_source.h"
-#include "chaingen/shuffle.h"
+#include "puzzlegen/pair_sequences.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "tests/support/sample_fields.h"
 
 namespace {
 
-void runExtraction(benchmark::State& state,
-                   void (*extract)(PuzzleGenerator&, const Field&, int, int), const Field& field) {
+void runExtraction(benchmark::State& state, const Field& field) {
   const int turns = static_cast<int>(state.range(0));
   PuzzleGenerator generator;
   for (auto _ : state) {
     std::vector<Puzzle>().swap(generator.puzzles);
-    extract(generator, field, 0, turns);
+    extractPairsPlain(generator, field, 0, turns);
     benchmark::DoNotOptimize(generator.puzzles.data());
   }
   state.counters["puzzles"] = static_cast<double>(generator.puzzles.size());
 }
 
-void ExtractPairs(benchmark::State& state) {
-  runExtraction(state, extractPairs, benchChainFields().front());
-}
-void ExtractPairsPlain(benchmark::State& state) {
-  runExtraction(state, extractPairsPlain, benchChainFields().front());
-}
-void ExtractPairsFullField(benchmark::State& state) {
-  runExtraction(state, extractPairs, fullField());
-}
-void ExtractPairsFullFieldPlain(benchmark::State& state) {
-  runExtraction(state, extractPairsPlain, fullField());
+void runSequences(benchmark::State& state, const Field& field) {
+  const int turns = static_cast<int>(state.range(0));
+  std::vector<LiftedPair> sequences;
+  for (auto _ : state) {
+    std::vector<LiftedPair>().swap(sequences);
+    benchmark::DoNotOptimize(findPairSequences(field, turns, sequences));
+    benchmark::DoNotOptimize(sequences.data());
+  }
+  state.counters["puzzles"] = static_cast<double>(sequences.size() / state.range(0));
 }
 
-void runGeneration(benchmark::State& state, std::int32_t (*generate)(PuzzleGenerator&),
-                   const Field& field, bool warm = false) {
+void FindPairSequences(benchmark::State& state) {
+  runSequences(state, benchChainFields().front());
+}
+void ExtractPairsPlain(benchmark::State& state) {
+  runExtraction(state, benchChainFields().front());
+}
+void FindPairSequencesFullField(benchmark::State& state) {
+  runSequences(state, fullField());
+}
+void ExtractPairsFullFieldPlain(benchmark::State& state) {
+  runExtraction(state, fullField());
+}
+
+void runGeneration(benchmark::State& state,
+                   std::int32_t (*generate)(PuzzleGenerator&, RandomSource&), const Field& field,
+                   bool warm = false) {
   PuzzleGenerator generator;
   generator.sourceField = field;
   generator.turnCount = static_cast<std::int32_t>(state.range(0));
-  seedRandom(1);
+  RandomSource random(1);
   for (auto _ : state) {
     if (!warm) {
       std::vector<Puzzle>().swap(generator.puzzles);
       std::vector<LiftedPair>().swap(generator.sequences);
       std::vector<std::uint32_t>().swap(generator.order);
     }
-    benchmark::DoNotOptimize(generate(generator));
+    benchmark::DoNotOptimize(generate(generator, random));
   }
   state.counters["puzzles"] = static_cast<double>(generator.puzzles.size());
 }
@@ -76,27 +87,6 @@ void GeneratePuzzlesFullFieldPlain(benchmark::State& state) {
   runGeneration(state, generatePuzzlesPlain, fullField());
 }
 
-// The generation as it was before the puzzles were built in their final places: the list built
-// in the order found by extractPairs, then shuffled and oriented in place, moving whole puzzles.
-std::int32_t generateInPlace(PuzzleGenerator& generator) {
-  generator.puzzles.clear();
-  extractPairs(generator, generator.sourceField, 0, generator.turnCount);
-  if (!generator.puzzles.empty()) randomShuffle(generator.puzzles);
-  for (Puzzle& puzzle : generator.puzzles) {
-    for (std::size_t j = 0; j < puzzle.placements.size(); ++j) {
-      if (randomDraw15() % 2 == 0) continue;
-      std::swap(puzzle.colors[j].color1, puzzle.colors[j].color2);
-      PairPlacement& placement = puzzle.placements[j];
-      placement.column += placement.rotation;
-      placement.rotation += 2;
-    }
-  }
-  return static_cast<std::int32_t>(generator.puzzles.size());
-}
-void GeneratePuzzlesFullFieldInPlace(benchmark::State& state) {
-  runGeneration(state, generateInPlace, fullField());
-}
-
 // The least any generation of 14,641 puzzles of 4 pairs into a fresh list costs: the list
 // allocated and every puzzle written into it (two inline sequences and the field), nothing else.
 void PuzzleAllocationFloor(benchmark::State& state) {
@@ -115,15 +105,14 @@ void PuzzleAllocationFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ExtractPairs)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindPairSequences)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtractPairsPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExtractPairsFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindPairSequencesFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtractPairsFullFieldPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzles)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesPlain)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullField)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesWarm)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullFieldWarm)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GeneratePuzzlesFullFieldInPlace)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GeneratePuzzlesFullFieldPlain)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PuzzleAllocationFloor)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench_fields.h"
-#include "chaingen/random_source.h"
+#include "random/random_source.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "solver/answers.h"
 
@@ -18,13 +18,15 @@ std::vector<Puzzle> puzzlesOf(std::size_t fieldIndex, int turns) {
   PuzzleGenerator generator;
   generator.sourceField = benchChainFields()[fieldIndex];
   generator.turnCount = turns;
-  seedRandom(1);
-  generatePuzzles(generator);
+  RandomSource random(1);
+  generatePuzzles(generator, random);
   return generator.puzzles;
 }
 
 std::vector<PairColors> inPlayOrder(const Puzzle& puzzle) {
-  return {puzzle.colors.rbegin(), puzzle.colors.rend()};
+  std::vector<PairColors> pairs;
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) pairs.push_back(puzzle.pairToPlay(i));
+  return pairs;
 }
 
 // One 4-pair puzzle, counted on a reused solver (argument: the chain field's index).

@@ -107,7 +107,7 @@ Positions markedPositions(const std::array<std::uint16_t, CandidateCount>& list)
 struct Search {
   ChainFieldGenerator& generator;
   const CandidateTable& table;
-  LibcRandom& random;
+  RandomSource& random;
   // The candidates visited so far. generator.searchVisits is brought up to date only where it
   // is read: for a progress line and at the end of the search.
   std::int64_t visits;
@@ -217,8 +217,9 @@ bool bitboardSearchApplies(const ChainFieldGenerator& generator, const Field& fi
   return isSettled(field) && toBitboard(field, board);
 }
 
-void searchChainsOnBitboard(ChainFieldGenerator& generator, const Bitboard& board, int depth) {
-  Search search{generator, candidateTable(), systemRandom(), generator.searchVisits, 0};
+void searchChainsOnBitboard(ChainFieldGenerator& generator, RandomSource& random,
+                            const Bitboard& board, int depth) {
+  Search search{generator, candidateTable(), random, generator.searchVisits, 0};
   search.checkpoint = nextCheckpoint(search);
   searchLevel(search, board, depth);
   generator.searchVisits = search.visits;

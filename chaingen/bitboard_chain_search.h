@@ -11,4 +11,5 @@ bool bitboardSearchApplies(const ChainFieldGenerator& generator, const Field& fi
                            Bitboard& board);
 
 // searchChains from `depth` on, with the field as a Bitboard.
-void searchChainsOnBitboard(ChainFieldGenerator& generator, const Bitboard& board, int depth);
+void searchChainsOnBitboard(ChainFieldGenerator& generator, RandomSource& random,
+                            const Bitboard& board, int depth);

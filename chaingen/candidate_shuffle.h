@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <utility>
 
-#include "chaingen/draw_batch.h"
-#include "chaingen/random_source.h"
+#include "random/draw_batch.h"
+#include "random/random_source.h"
+#include "random/shuffle.h"
 
 // For each list length i up to Length, what randomIndex(i) needs besides its one draw: the
 // draw v < 2^15 is divided by i as (v * reciprocal) >> 32, exact because reciprocal =
 // floor(2^32 / i) + 1 overshoots 2^32 / i by less than 1, so v * reciprocal / 2^32 overshoots
 // v / i by less than v / 2^32 < 1 / i, too little to pass the next multiple of 1 / i. A draw is
-// kept when its quotient is below acceptBelow (32767 / i; every draw for i a power of two).
+// kept when its quotient is below acceptBelow, the redraw rule's bound.
 template <std::uint32_t Length>
 struct DrawDivisors {
   static_assert(Length <= 32768, "one 15-bit draw per attempt only covers up to 32768");
@@ -23,20 +24,20 @@ struct DrawDivisors {
   constexpr DrawDivisors() {
     for (std::uint32_t i = 2; i <= Length; ++i) {
       reciprocal[i] = (std::uint64_t{1} << 32) / i + 1;
-      acceptBelow[i] = 32767u % i == i - 1 ? UINT32_MAX : 32767u / i;
+      acceptBelow[i] = static_cast<std::uint32_t>(keptQuotientsBelow(32767, i));
     }
   }
 };
 
-// Shuffles the list as randomShuffle does, drawing from `random` (the system's source).
+// Shuffles the list as randomShuffle does, with the same draws from `random`.
 //
 // The draws come in runs from a DrawBatch: while n elements are still to be placed, the next n
 // draws are all needed (each places one element or is drawn again), so they are taken in one
 // go and only redraws lead to a further, shorter run.
 template <typename T, std::size_t Length>
-void shuffleCandidates(std::array<T, Length>& list, LibcRandom& random) {
+void shuffleCandidates(std::array<T, Length>& list, RandomSource& random) {
   static constexpr DrawDivisors<Length> divisors;
-  DrawBatch draws(random, Length - 1);
+  DrawBatch draws(random.generator(), Length - 1);
   std::uint32_t i = 2;
   while (i <= Length) {
     const std::size_t wanted = Length + 1 - i;

@@ -4,37 +4,38 @@
 
 #include "chaingen/bitboard_chain_search.h"
 #include "chaingen/search_console.h"
-#include "chaingen/shuffle.h"
+#include "random/shuffle.h"
 
 namespace {
 
-using SearchFunction = void (*)(ChainFieldGenerator&, const Field&, int);
+using SearchFunction = void (*)(ChainFieldGenerator&, RandomSource&, const Field&, int);
 
-void runSearch(ChainFieldGenerator& generator, SearchFunction search) {
+void runSearch(ChainFieldGenerator& generator, RandomSource& random, SearchFunction search) {
   generator.results.clear();
   generator.searchVisits = 0;
   std::ostream& console = consoleOf(generator);
   console << ">探索開始\n" << std::flush;
-  search(generator, generator.workField, 0);
-  if (!generator.results.empty()) randomShuffle(generator.results);
+  search(generator, random, generator.workField, 0);
+  if (!generator.results.empty()) randomShuffle(random, generator.results);
   console << ">発見:" << generator.results.size() << "\n" << std::flush;
 }
 
 }  // namespace
 
-void searchChains(ChainFieldGenerator& generator, const Field& field, int depth) {
+void searchChains(ChainFieldGenerator& generator, RandomSource& random, const Field& field,
+                  int depth) {
   Bitboard board;
   if (bitboardSearchApplies(generator, field, board)) {
-    searchChainsOnBitboard(generator, board, depth);
+    searchChainsOnBitboard(generator, random, board, depth);
   } else {
-    searchChainsPlain(generator, field, depth);
+    searchChainsPlain(generator, random, field, depth);
   }
 }
 
-void generateChainFields(ChainFieldGenerator& generator) {
-  runSearch(generator, searchChains);
+void generateChainFields(ChainFieldGenerator& generator, RandomSource& random) {
+  runSearch(generator, random, searchChains);
 }
 
-void generateChainFieldsPlain(ChainFieldGenerator& generator) {
-  runSearch(generator, searchChainsPlain);
+void generateChainFieldsPlain(ChainFieldGenerator& generator, RandomSource& random) {
+  runSearch(generator, random, searchChainsPlain);
 }

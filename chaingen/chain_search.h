@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/field.h"
+#include "random/random_source.h"
 
 inline constexpr int MaxChainSteps = 19;
 inline constexpr int MaxChainFields = 100;
@@ -39,17 +40,20 @@ struct ChainFieldGenerator {
   }
 };
 
-// Runs one search from workField with chainCount and stepColors: up to 100 fields in random
-// order in results, with the start, progress and result lines on the console.
-void generateChainFields(ChainFieldGenerator& generator);
+// Runs one search from workField with chainCount and stepColors, drawing from `random`: up to
+// 100 fields in random order in results, with the start, progress and result lines on the
+// console.
+void generateChainFields(ChainFieldGenerator& generator, RandomSource& random);
 
 // The recursive search: inserts the group of chain step chainCount - depth into a copy of the
 // field, and recurses or keeps the field. Never changes the field it is given. Runs on a
 // Bitboard when the field and the colours allow it, else as searchChainsPlain.
-void searchChains(ChainFieldGenerator& generator, const Field& field, int depth);
+void searchChains(ChainFieldGenerator& generator, RandomSource& random, const Field& field,
+                  int depth);
 
 // generateChainFields with searchChainsPlain: the reference for the faster search.
-void generateChainFieldsPlain(ChainFieldGenerator& generator);
+void generateChainFieldsPlain(ChainFieldGenerator& generator, RandomSource& random);
 
 // searchChains cell by cell on Field values, with the plain group tests.
-void searchChainsPlain(ChainFieldGenerator& generator, const Field& field, int depth);
+void searchChainsPlain(ChainFieldGenerator& generator, RandomSource& random, const Field& field,
+                       int depth);

@@ -5,9 +5,9 @@
 
 #include "chaingen/chain_search.h"
 #include "chaingen/search_console.h"
-#include "chaingen/shuffle.h"
 #include "chaingen/tetromino.h"
 #include "field/groups.h"
+#include "random/shuffle.h"
 
 namespace {
 
@@ -27,10 +27,11 @@ std::vector<ShapeCandidate> orderedCandidates() {
 
 }  // namespace
 
-void searchChainsPlain(ChainFieldGenerator& generator, const Field& field, int depth) {
+void searchChainsPlain(ChainFieldGenerator& generator, RandomSource& random, const Field& field,
+                       int depth) {
   const CellCode color = generator.stepColors[generator.chainCount - 1 - depth];
   std::vector<ShapeCandidate> candidates = orderedCandidates();
-  randomShuffle(candidates);
+  randomShuffle(random, candidates);
   for (const ShapeCandidate& candidate : candidates) {
     if (generator.searchVisits >= generator.visitLimit) return;
     if (++generator.searchVisits % ProgressInterval == 0) writeProgress(generator);
@@ -41,7 +42,7 @@ void searchChainsPlain(ChainFieldGenerator& generator, const Field& field, int d
     const int startRow = candidate.baseRow + tetrominoShapes[candidate.shape].columns[0].rowOffset;
     if (insertionRejected(grown, candidate.column, startRow)) continue;
     if (depth + 1 < generator.chainCount) {
-      searchChainsPlain(generator, grown, depth + 1);
+      searchChainsPlain(generator, random, grown, depth + 1);
       continue;
     }
     VisitGrid grid;

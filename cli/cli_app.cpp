@@ -9,13 +9,14 @@
 #include <sstream>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
+#include "random/random_source.h"
 #include "cli/plain_number.h"
 #include "cli/shown_text.h"
 #include "cli/start_field.h"
 #include "export/links.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ int runChains(const Settings& settings, Output output) {
   if (settings.visitLimit) {
     generator.visitLimit = numberFrom(*settings.visitLimit, "--visit-limit", 1, NoVisitLimit);
   }
-  seedRandom(seedFrom(settings));
-  generateChainFields(generator);
+  RandomSource random(seedFrom(settings));
+  generateChainFields(generator, random);
   for (const Field& field : generator.results) output.results << fieldText(field) << '\n';
   return StatusDone;
 }
@@ -176,8 +177,8 @@ int runPuzzles(const Settings& settings, Output output) {
   PuzzleGenerator generator;
   generator.turnCount = turnsFrom(settings);
   generator.sourceField = fieldFrom(settings.field, "--field");
-  seedRandom(seedFrom(settings));
-  generatePuzzles(generator);
+  RandomSource random(seedFrom(settings));
+  generatePuzzles(generator, random);
   for (const Puzzle& puzzle : generator.puzzles) output.results << puzzleLine(puzzle) << '\n';
   if (generator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(generator.turnCount) << '\n';
@@ -197,14 +198,14 @@ int runGenerate(const Settings& settings, Output output) {
   setChain(chainGenerator, settings);
   PuzzleGenerator puzzleGenerator;
   puzzleGenerator.turnCount = turnsFrom(settings);
-  seedRandom(seedFrom(settings));
-  generateChainFields(chainGenerator);
+  RandomSource random(seedFrom(settings));
+  generateChainFields(chainGenerator, random);
   if (chainGenerator.results.empty()) {
     output.console << "kwizblib-cli: no chain field: the search found none for these colours\n";
     return StatusNothingMade;
   }
   puzzleGenerator.sourceField = chainGenerator.results.front();
-  generatePuzzles(puzzleGenerator);
+  generatePuzzles(puzzleGenerator, random);
   if (puzzleGenerator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(puzzleGenerator.turnCount) << '\n';
     return StatusNothingMade;

@@ -18,12 +18,12 @@ struct LiftedPair {
   std::uint8_t secondCell = 0;
 };
 
-// Appends turnCount pairs per sequence for every puzzle extractPairs makes at depth 0, in the
-// same order. False, appending nothing, for a turn count outside 1-64 or a field that is not
+// Appends turnCount pairs per sequence for every puzzle extractPairsPlain makes at depth 0, in
+// the same order. False, appending nothing, for a turn count outside 1-64 or a field that is not
 // settled or holds a code that has no slot.
 bool findPairSequences(const Field& field, int turnCount, std::vector<LiftedPair>& sequences);
 
-// The placement and colours extractPairs records for a pair found on `field`.
+// The placement and colours extractPairsPlain records for a pair found on `field`.
 inline void describePair(const Field& field, LiftedPair pair, PairPlacement& placement,
                          PairColors& colors) {
   placement = {placementColumns[pair.placement], placementHorizontal[pair.placement]};

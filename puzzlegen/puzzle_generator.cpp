@@ -4,10 +4,9 @@
 #include <numeric>
 #include <utility>
 
-#include "chaingen/draw_batch.h"
-#include "chaingen/random_source.h"
-#include "chaingen/shuffle.h"
 #include "puzzlegen/pair_sequences.h"
+#include "random/draw_batch.h"
+#include "random/shuffle.h"
 
 namespace {
 
@@ -36,11 +35,11 @@ void flipPairIf(PairPlacement& placement, PairColors& colors, std::uint32_t word
 }
 
 // Shuffles the puzzles in place and orients their pairs, one draw per pair.
-void shuffleAndOrient(std::vector<Puzzle>& puzzles) {
-  if (!puzzles.empty()) randomShuffle(puzzles);
+void shuffleAndOrient(RandomSource& random, std::vector<Puzzle>& puzzles) {
+  if (!puzzles.empty()) randomShuffle(random, puzzles);
   for (Puzzle& puzzle : puzzles) {
     for (std::size_t j = 0; j < puzzle.placements.size(); ++j) {
-      if (randomDraw15() % 2 != 0) flipPair(puzzle.placements[j], puzzle.colors[j]);
+      if (random.draw15() % 2 != 0) flipPair(puzzle.placements[j], puzzle.colors[j]);
     }
   }
 }
@@ -48,22 +47,21 @@ void shuffleAndOrient(std::vector<Puzzle>& puzzles) {
 // Fills `order` with the order randomShuffle puts a list of `count` elements into, with the
 // same draws: entry p is the element that ends up at position p. Draws one 15-bit value per
 // attempt, enough for up to 32768 elements; randomShuffle itself does longer lists.
-void shuffledOrder(std::size_t count, std::vector<std::uint32_t>& order) {
+void shuffledOrder(RandomSource& random, std::size_t count, std::vector<std::uint32_t>& order) {
   order.resize(count);
   std::iota(order.begin(), order.end(), 0u);
   if (count < 2 || count > 32768) {
-    randomShuffle(order);  // a list of one draws nothing
+    randomShuffle(random, order);  // a list of one draws nothing
     return;
   }
-  DrawBatch draws(systemRandom(), count);
+  DrawBatch draws(random.generator(), count);
   for (std::uint32_t i = 2; i <= count; ++i) {
-    // randomIndex(i): keep the draw unless it falls into the incomplete last run of i values.
-    const std::uint32_t lastFull = 32767u / i;
-    const bool keepsAll = 32767u % i == i - 1;
+    // randomIndex(i), with one draw per attempt and the same redraw rule.
+    const std::uint64_t keptBelow = keptQuotientsBelow(32767, i);
     std::uint32_t j;
     for (;;) {
       const auto value = static_cast<std::uint32_t>(DrawBatch::valueOf(*draws.take(1)) & 0x7FFF);
-      if (value / i < lastFull || keepsAll) {
+      if (value / i < keptBelow) {
         j = value % i;
         break;
       }
@@ -74,7 +72,7 @@ void shuffledOrder(std::size_t count, std::vector<std::uint32_t>& order) {
 
 }  // namespace
 
-std::int32_t generatePuzzles(PuzzleGenerator& generator) {
+std::int32_t generatePuzzles(PuzzleGenerator& generator, RandomSource& random) {
   // The path arrays hold MaxTurnCount pairs; any other count makes no puzzle.
   const int turnCount = generator.turnCount;
   if (turnCount < 1 || turnCount > MaxTurnCount) {
@@ -84,12 +82,8 @@ std::int32_t generatePuzzles(PuzzleGenerator& generator) {
   // The sequences and the order are kept in the generator, so a reused one allocates nothing.
   std::vector<LiftedPair>& sequences = generator.sequences;
   sequences.clear();
-  if (!findPairSequences(generator.sourceField, turnCount, sequences)) {
-    generator.puzzles.clear();
-    extractPairs(generator, generator.sourceField, 0, turnCount);
-    shuffleAndOrient(generator.puzzles);
-    return static_cast<std::int32_t>(generator.puzzles.size());
-  }
+  if (!findPairSequences(generator.sourceField, turnCount, sequences))
+    return generatePuzzlesPlain(generator, random);
   const auto length = static_cast<std::size_t>(turnCount);
   const std::size_t count = sequences.size() / length;
   if (count == 0) {
@@ -100,13 +94,13 @@ std::int32_t generatePuzzles(PuzzleGenerator& generator) {
   // The puzzles are built once, in their shuffled order: the shuffle runs on their numbers,
   // then the orientation draws follow, one per pair in list order, as for the built list.
   std::vector<std::uint32_t>& order = generator.order;
-  shuffledOrder(count, order);
+  shuffledOrder(random, count, order);
   const Field& field = generator.sourceField;
   std::vector<Puzzle>& puzzles = generator.puzzles;
   if (puzzles.size() > count) puzzles.resize(count);
   const std::size_t kept = puzzles.size();
   puzzles.reserve(count);
-  DrawBatch draws(systemRandom(), count * length);
+  DrawBatch draws(random.generator(), count * length);
   // Each puzzle's pairs are written here first and then copied in whole: a copy of an inline
   // sequence is a fixed-size one.
   PairSequence<PairPlacement> placements(length);
@@ -145,10 +139,10 @@ std::int32_t generatePuzzles(PuzzleGenerator& generator) {
   return static_cast<std::int32_t>(count);
 }
 
-std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator) {
+std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator, RandomSource& random) {
   generator.puzzles.clear();
   if (generator.turnCount < 1 || generator.turnCount > MaxTurnCount) return 0;
   extractPairsPlain(generator, generator.sourceField, 0, generator.turnCount);
-  shuffleAndOrient(generator.puzzles);
+  shuffleAndOrient(random, generator.puzzles);
   return static_cast<std::int32_t>(generator.puzzles.size());
 }

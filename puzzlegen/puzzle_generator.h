@@ -9,6 +9,7 @@
 #include "field/field.h"
 #include "puzzlegen/pair_sequences.h"
 #include "puzzlegen/puzzle.h"
+#include "random/random_source.h"
 
 inline constexpr int MaxTurnCount = 64;
 
@@ -26,19 +27,16 @@ struct PuzzleGenerator {
 };
 
 // Replaces puzzles with every way to lift turnCount pairs off sourceField, shuffled, each pair
-// oriented at random, reusing the list's memory. Returns the number of puzzles.
-std::int32_t generatePuzzles(PuzzleGenerator& generator);
+// oriented at random with draws from `random`, reusing the list's memory. Builds each puzzle
+// once from its pair sequence; fields the sequences do not take go to generatePuzzlesPlain.
+// Returns the number of puzzles.
+std::int32_t generatePuzzles(PuzzleGenerator& generator, RandomSource& random);
 
 // generatePuzzles as a list of puzzles built in the order found, by extractPairsPlain, then
 // shuffled and oriented in place: the reference for the faster one.
-std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator);
+std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator, RandomSource& random);
 
-// Lifts pairs at this depth in all 11 placements and appends a puzzle per complete sequence, in
-// the order found. At depth 0 a placement that leaves a group of four is refused. On a settled
-// field it follows the column heights and makes room for the puzzles before it appends them;
-// on any other field it runs as extractPairsPlain.
-void extractPairs(PuzzleGenerator& generator, const Field& field, int depth, int turnCount);
-
-// extractPairs on a copy of the field per placement, with takeTop and the plain group test: the
-// reference for the faster one.
+// Lifts pairs at this depth in all 11 placements, on a copy of the field per placement, and
+// appends a puzzle per complete sequence, in the order found. At depth 0 a placement that
+// leaves a group of four is refused.
 void extractPairsPlain(PuzzleGenerator& generator, const Field& field, int depth, int turnCount);

@@ -191,7 +191,7 @@ std::int64_t AnswerSolver::countAnswers(const Field& start, std::span<const Pair
 std::int64_t AnswerSolver::countPuzzleAnswers(const Puzzle& puzzle, int goal, RuleSet rules) {
   if (puzzle.colors.size() > static_cast<std::size_t>(MaxAnswerPairs)) return 0;
   std::array<PairColors, MaxAnswerPairs> inPlayOrder{};
-  std::reverse_copy(puzzle.colors.begin(), puzzle.colors.end(), inPlayOrder.begin());
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) inPlayOrder[i] = puzzle.pairToPlay(i);
   return countAnswers(puzzle.field, std::span(inPlayOrder.data(), puzzle.colors.size()), goal,
                       rules);
 }

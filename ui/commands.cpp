@@ -12,7 +12,7 @@
 void runChainSearch(UiState& state) {
   ChainFieldGenerator& generator = state.chainGenerator;
   generator.workField = Field{};
-  generateChainFields(generator);
+  generateChainFields(generator, state.random);
   if (generator.results.empty()) return;
   state.chainFields = generator.results;
   state.currentChainField = state.chainFields.front();
@@ -22,7 +22,7 @@ void runChainSearch(UiState& state) {
 void runPuzzleGeneration(UiState& state) {
   PuzzleGenerator& generator = state.puzzleGenerator;
   generator.sourceField = state.currentChainField;
-  generatePuzzles(generator);
+  generatePuzzles(generator, state.random);
   if (generator.puzzles.empty()) return;
   state.currentPuzzle = generator.puzzles.front();
   state.currentPuzzleIndex = 0;

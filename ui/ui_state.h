@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 
@@ -34,6 +35,10 @@ struct UiState {
   std::array<std::int32_t, KeyCount> keyCounts{};
 
   PieceImages images;
+
+  // The source every search and generation of the window draws from; seeded at start-up.
+  // (Initialised explicitly: an aggregate built with {} cannot call an explicit constructor.)
+  RandomSource random = RandomSource();
 
   ChainFieldGenerator chainGenerator;
   std::vector<Field> chainFields;  // copy of the last search that found something

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "field/field_text.h"
+#include "random/random_source.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/step_colors.h"
 
@@ -30,16 +30,17 @@ struct SearchRun {
   int nextDraw = 0;
 };
 
-SearchRun runSearch(const SearchCase& setting, void (*generate)(ChainFieldGenerator&)) {
+SearchRun runSearch(const SearchCase& setting,
+                    void (*generate)(ChainFieldGenerator&, RandomSource&)) {
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
   setStepColors(generator, setting.colors);
   generator.workField = picture(setting.from);
   generator.visitLimit = setting.visitLimit;
-  seedRandom(setting.seed);
-  generate(generator);
-  return {generator.results, generator.searchVisits, console.str(), randomDraw15()};
+  RandomSource random(setting.seed);
+  generate(generator, random);
+  return {generator.results, generator.searchVisits, console.str(), random.draw15()};
 }
 
 class BitboardChainSearch : public testing::TestWithParam<SearchCase> {};

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
 #include "chaingen/candidate_table.h"
-#include "chaingen/shuffle.h"
+#include "random/shuffle.h"
 
 namespace {
 
@@ -20,25 +21,43 @@ TEST(DrawDivisors, QuotientsAreExactForEveryDrawAndLength) {
       const auto quotient = static_cast<std::uint32_t>((value * divisors.reciprocal[i]) >> 32);
       if (quotient != value / i) FAIL() << value << " / " << i << " gave " << quotient;
     }
-    const bool keepsAll = 32767 % i == i - 1;
-    EXPECT_EQ(divisors.acceptBelow[i], keepsAll ? UINT32_MAX : 32767 / i) << i;
   }
 }
 
-TEST(ShuffleCandidates, GivesRandomShufflesOrderAndLeavesTheSameDraws) {
-  for (const unsigned seed : {1u, 2u, 77u, 123456u}) {
+// How many draws of the sequence of `seed` lie before the state `after` (at most `limit`).
+int drawsTaken(unsigned seed, LibcRandom after, int limit) {
+  std::uint32_t target[LibcRandom::Degree];
+  after.copyWords(target);
+  LibcRandom replay(seed);
+  for (int taken = 0; taken <= limit; ++taken) {
+    std::uint32_t words[LibcRandom::Degree];
+    replay.copyWords(words);
+    if (std::equal(words, words + LibcRandom::Degree, target)) return taken;
+    replay.next();
+  }
+  return -1;
+}
+
+// Redraws make the shuffle take further, shorter runs of draws; the seeds below include
+// shuffles with redraws (counted) and the order and the next draw must still be
+// randomShuffle's.
+TEST(ShuffleCandidates, GivesRandomShufflesOrderAndNextDrawAlsoWithRedraws) {
+  int shufflesWithRedraws = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     std::vector<int> expected(CandidateCount);
     std::iota(expected.begin(), expected.end(), 0);
-    seedRandom(seed);
-    randomShuffle(expected);
-    const int nextExpected = randomDraw15();
+    RandomSource reference(seed);
+    randomShuffle(reference, expected);
+    if (drawsTaken(seed, reference.generator(), 2 * CandidateCount) > CandidateCount - 1)
+      ++shufflesWithRedraws;
 
     std::array<std::uint16_t, CandidateCount> actual = candidateTable().ordered;
-    seedRandom(seed);
-    shuffleCandidates(actual, systemRandom());
-    EXPECT_EQ(randomDraw15(), nextExpected) << "seed " << seed;
+    RandomSource random(seed);
+    shuffleCandidates(actual, random);
+    ASSERT_EQ(random.draw15(), reference.draw15()) << "seed " << seed;
     for (int i = 0; i < CandidateCount; ++i) ASSERT_EQ(actual[i], expected[i]) << "seed " << seed;
   }
+  EXPECT_GT(shufflesWithRedraws, 30);
 }
 
 }  // namespace

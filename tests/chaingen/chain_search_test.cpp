@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "chaingen/random_source.h"
 #include "field/chain_simulator.h"
 #include "field/field_text.h"
 #include "field/groups.h"
+#include "random/random_source.h"
 #include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
@@ -28,8 +28,8 @@ SearchRun search(unsigned seed, const std::vector<CellCode>& colors, const Field
   generator.chainCount = static_cast<int>(colors.size());
   for (size_t i = 0; i < colors.size(); ++i) generator.stepColors[i] = colors[i];
   generator.workField = start;
-  seedRandom(seed);
-  generateChainFields(generator);
+  RandomSource random(seed);
+  generateChainFields(generator, random);
   return {generator.results, console.str(), generator.searchVisits};
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "field/field_text.h"
+#include "random/random_source.h"
 #include "tests/support/step_colors.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct CheckpointRun {
 };
 
 CheckpointRun run(const CheckpointCase& setting,
-                  void (*search)(ChainFieldGenerator&, const Field&, int)) {
+                  void (*search)(ChainFieldGenerator&, RandomSource&, const Field&, int)) {
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
@@ -44,9 +44,9 @@ CheckpointRun run(const CheckpointCase& setting,
   generator.results.assign(setting.resultsBefore, Field{});
   generator.searchVisits = setting.visitsBefore;
   generator.visitLimit = setting.visitLimit;
-  seedRandom(setting.seed);
-  search(generator, generator.workField, 0);
-  return {generator.results, generator.searchVisits, console.str(), randomDraw15()};
+  RandomSource random(setting.seed);
+  search(generator, random, generator.workField, 0);
+  return {generator.results, generator.searchVisits, console.str(), random.draw15()};
 }
 
 class SearchCheckpoints : public testing::TestWithParam<CheckpointCase> {};

@@ -79,22 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
                                "B....R", "Y....G", "O....B", "R....Y", "G....O", "B....R"}}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
-TEST(CandidateTable, HoldsEveryCandidateInTheSearchOrder) {
+// Entry k of the table is the k-th candidate of the search order (columns 1-12, base rows 1-6,
+// shapes 0-18), and fits, inserts and names its start row as the plain operations on a Field do.
+TEST(CandidateTable, EachEntryIsItsCandidateInTheSearchOrder) {
+  std::mt19937 random(11);
+  std::vector<Field> fields = {Field{}};
+  for (int trial = 0; trial < 40; ++trial) fields.push_back(randomSettledField(random));
   const CandidateTable& table = candidateTable();
-  int index = 0;
-  for (int column = 1; column <= 12; ++column) {
-    for (int baseRow = 1; baseRow <= 6; ++baseRow) {
-      for (int shape = 0; shape < ShapeCount; ++shape, ++index) {
-        ASSERT_EQ(candidateIndex(column, baseRow, shape), index);
-        ASSERT_EQ(table.ordered[index], index);
-        const ShapePlacement placement = makePlacement(column, baseRow, shape);
-        EXPECT_EQ(table.fits[index].lowestHeights, placement.fit.lowestHeights);
-        EXPECT_EQ(table.fits[index].highestHeights, placement.fit.highestHeights);
-        EXPECT_EQ(table.fits[index].firstLane, column - 1);
-        EXPECT_EQ(table.fits[index].startRow,
-                  baseRow + tetrominoShapes[shape].columns[0].rowOffset);
-        EXPECT_TRUE(table.cells[index].group == placement.cells.group);
-        EXPECT_TRUE(table.cells[index].border == placement.cells.border);
+  constexpr CellCode marker = 7;  // a code no piece of the fields holds
+  for (const Field& field : fields) {
+    const Bitboard board = boardOf(field);
+    int index = 0;
+    for (int column = 1; column <= 12; ++column) {
+      for (int baseRow = 1; baseRow <= 6; ++baseRow) {
+        for (int shape = 0; shape < ShapeCount; ++shape, ++index) {
+          SCOPED_TRACE(testing::Message() << "candidate " << index << " on " << fieldText(field));
+          ASSERT_EQ(candidateIndex(column, baseRow, shape), index);
+          ASSERT_EQ(table.ordered[index], index);
+          const PlacementFit& fit = table.fits[index];
+          const bool fits = canInsertShape(field, column, baseRow, shape);
+          ASSERT_EQ(placementFits(board.heights.data(), fit), fits);
+          if (!fits) continue;
+          Field grown = field;
+          insertShape(grown, column, baseRow, shape, marker);
+          int startRow = 0;
+          while (grown.cellAt(column, startRow + 1) != marker) ++startRow;
+          ASSERT_EQ(fit.startRow, startRow + 1);
+          grown = field;
+          insertShape(grown, column, baseRow, shape, Blue);
+          Bitboard grownBoard = board;
+          insertPlacement(grownBoard, fit, table.cells[index], codeSlot(Blue));
+          ASSERT_TRUE(sameField(grown, toField(grownBoard)));
+        }
       }
     }
   }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "chaingen/random_source.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/sample_fields.h"
 
@@ -42,16 +42,16 @@ TEST(GeneratorReuse, EachRunMatchesAFreshGenerator) {
     PuzzleGenerator fresh;
     fresh.sourceField = run.field;
     fresh.turnCount = run.turns;
-    seedRandom(run.seed);
-    const std::int32_t freshCount = generatePuzzles(fresh);
-    const int freshNextDraw = randomDraw15();
+    RandomSource freshRandom(run.seed);
+    const std::int32_t freshCount = generatePuzzles(fresh, freshRandom);
+    const int freshNextDraw = freshRandom.draw15();
     EXPECT_EQ(freshCount > 0, run.makesPuzzles);
 
     reused.sourceField = run.field;
     reused.turnCount = run.turns;
-    seedRandom(run.seed);
-    EXPECT_EQ(generatePuzzles(reused), freshCount);
-    EXPECT_EQ(randomDraw15(), freshNextDraw);
+    RandomSource reusedRandom(run.seed);
+    EXPECT_EQ(generatePuzzles(reused, reusedRandom), freshCount);
+    EXPECT_EQ(reusedRandom.draw15(), freshNextDraw);
     ASSERT_EQ(reused.puzzles.size(), fresh.puzzles.size());
     for (std::size_t i = 0; i < fresh.puzzles.size(); ++i)
       ASSERT_EQ(reused.puzzles[i], fresh.puzzles[i]) << "puzzle " << i;

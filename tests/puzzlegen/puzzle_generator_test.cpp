@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "field/chain_simulator.h"
 #include "field/groups.h"
+#include "random/random_source.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -19,17 +19,21 @@ const Field fourRedsLying = picture({"RRRR.."});
 // The puzzles as the search finds them, before the shuffle and the orientations.
 std::vector<Puzzle> extracted(const Field& field, int turns) {
   PuzzleGenerator generator;
-  extractPairs(generator, field, 0, turns);
+  extractPairsPlain(generator, field, 0, turns);
   return generator.puzzles;
 }
 
-std::vector<Puzzle> generated(unsigned seed, const Field& field, int turns) {
+// The puzzles generated from a source seeded with `seed`, which is left for the caller to read
+// on from when it is given.
+std::vector<Puzzle> generated(unsigned seed, const Field& field, int turns,
+                              RandomSource* afterwards = nullptr) {
   PuzzleGenerator generator;
   generator.sourceField = field;
   generator.turnCount = turns;
-  seedRandom(seed);
-  const std::int32_t count = generatePuzzles(generator);
+  RandomSource random(seed);
+  const std::int32_t count = generatePuzzles(generator, random);
   EXPECT_EQ(count, static_cast<std::int32_t>(generator.puzzles.size()));
+  if (afterwards != nullptr) *afterwards = random;
   return generator.puzzles;
 }
 
@@ -76,36 +80,44 @@ TEST(ExtractPairs, AGroupLeftAfterTheLastPairRefusesEveryPlacement) {
   EXPECT_TRUE(extracted(picture({"RRRR..", "RRRR.."}), 1).empty());
 }
 
-TEST(ExtractPairs, HorizontalPairsTakeTopsOfUnevenColumnsAndColumnSixOnlySecond) {
+// Heights 1 1 2 2 3 1: vertical pairs only where a column holds two pieces, horizontal ones
+// on every two neighbouring columns (the one in column 6 only as the second), each taking the
+// tops, vertical first.
+TEST(ExtractPairs, PairsTakeTheTopsOfUnevenColumnsVerticalFirst) {
   const std::vector<Puzzle> puzzles = extracted(picture({"....B.", "..GBY.", "RYGRYB"}), 1);
-  for (const Puzzle& puzzle : puzzles) {
-    const PairPlacement placement = puzzle.placements[0];
-    if (placement.rotation == 1) {
-      EXPECT_LE(placement.column, 5);
-    }
+  struct Expected {
+    PairPlacement placement;
+    PairColors colors;
+  };
+  const Expected expected[] = {
+      {{3, 0}, {Green, Green}}, {{4, 0}, {Blue, Red}},     {{5, 0}, {Blue, Yellow}},
+      {{1, 1}, {Red, Yellow}},  {{2, 1}, {Yellow, Green}}, {{3, 1}, {Green, Blue}},
+      {{4, 1}, {Blue, Blue}},   {{5, 1}, {Blue, Blue}},
+  };
+  ASSERT_EQ(puzzles.size(), std::size(expected));
+  for (std::size_t k = 0; k < puzzles.size(); ++k) {
+    EXPECT_EQ(puzzles[k].placements, (PairSequence<PairPlacement>{expected[k].placement})) << k;
+    EXPECT_EQ(puzzles[k].colors, (PairSequence<PairColors>{expected[k].colors})) << k;
   }
-  const auto columnFivePair = std::find_if(puzzles.begin(), puzzles.end(), [](const Puzzle& p) {
-    return p.placements[0] == PairPlacement{5, 1};
-  });
-  ASSERT_NE(columnFivePair, puzzles.end());
-  EXPECT_EQ(columnFivePair->colors[0], (PairColors{Blue, Blue}));  // row 3 of 5, row 1 of 6
 }
 
 TEST(GeneratePuzzles, NothingToLiftDrawsNoRandomNumber) {
-  EXPECT_TRUE(generated(4, Field{}, 3).empty());
+  RandomSource afterwards;
+  EXPECT_TRUE(generated(4, Field{}, 3, &afterwards).empty());
   LibcRandom fresh(4);
-  EXPECT_EQ(randomDraw15(), fresh.next() & 0x7FFF);
+  EXPECT_EQ(afterwards.draw15(), fresh.next() & 0x7FFF);
 }
 
 TEST(GeneratePuzzles, OnePuzzleDrawsOneNumberPerPairAndFlipsOnOddDraws) {
   // Four standing reds with one pair lifted: one puzzle, one draw.
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-    const std::vector<Puzzle> puzzles = generated(seed, fourRedsStanding, 1);
+    RandomSource afterwards;
+    const std::vector<Puzzle> puzzles = generated(seed, fourRedsStanding, 1, &afterwards);
     LibcRandom replay(seed);
     const bool flipped = (replay.next() & 0x7FFF) % 2 != 0;
     ASSERT_EQ(puzzles.size(), 1u);
     EXPECT_EQ(puzzles[0].placements[0], (PairPlacement{1, flipped ? 2 : 0})) << seed;
-    EXPECT_EQ(randomDraw15(), replay.next() & 0x7FFF) << "exactly one draw";
+    EXPECT_EQ(afterwards.draw15(), replay.next() & 0x7FFF) << "exactly one draw";
   }
 }
 
@@ -146,8 +158,8 @@ TEST(GeneratePuzzles, EveryPuzzleReplaysIntoItsChain) {
   chains.console = &console;
   chains.chainCount = 4;
   chains.stepColors = {Red, Green, Blue, Yellow};
-  seedRandom(17);
-  generateChainFields(chains);
+  RandomSource random(17);
+  generateChainFields(chains, random);
   ASSERT_GE(chains.results.size(), 5u);
   for (int turns = 1; turns <= 3; ++turns) {
     for (size_t f = 0; f < 5; ++f) {

@@ -9,11 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "field/field_text.h"
-#include "puzzlegen/pair_sequences.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 #include "tests/support/sample_fields.h"
@@ -26,14 +24,14 @@ struct Generation {
   int nextDraw = 0;
 };
 
-Generation generate(std::int32_t (*run)(PuzzleGenerator&), const Field& field, int turns,
-                    unsigned seed) {
+Generation generate(std::int32_t (*run)(PuzzleGenerator&, RandomSource&), const Field& field,
+                    int turns, unsigned seed) {
   PuzzleGenerator generator;
   generator.sourceField = field;
   generator.turnCount = turns;
-  seedRandom(seed);
-  const std::int32_t count = run(generator);
-  return {count, generator.puzzles, randomDraw15()};
+  RandomSource random(seed);
+  const std::int32_t count = run(generator, random);
+  return {count, generator.puzzles, random.draw15()};
 }
 
 void expectSameGeneration(const Field& field, int turns, unsigned seed) {
@@ -67,7 +65,7 @@ TEST(PuzzleOrder, MatchesThePlainGenerationOnRandomSettledFields) {
 
 // The largest list (14,641 puzzles: shuffle draws and orientation draws run through several
 // batches), more pairs than the counted levels, and fields the sequences do not take
-// (generatePuzzles then builds the list in place as before).
+// (generatePuzzles then hands the work to the plain generation).
 TEST(PuzzleOrder, MatchesThePlainGenerationOnEdgeFields) {
   struct EdgeCase {
     const char* name;
@@ -90,39 +88,6 @@ TEST(PuzzleOrder, MatchesThePlainGenerationOnEdgeFields) {
     for (const unsigned seed : {1u, 8u, 4000000000u})
       expectSameGeneration(edge.field, edge.turns, seed);
   }
-}
-
-TEST(PairSequences, AreThePuzzlesOfTheExtractionInItsOrder) {
-  std::vector<Field> fields = chainFields(3, "GBY");
-  fields.push_back(fullField());
-  for (const Field& field : fields) {
-    for (int turns = 1; turns <= 3; ++turns) {
-      PuzzleGenerator extraction;
-      extractPairs(extraction, field, 0, turns);
-      std::vector<LiftedPair> sequences;
-      ASSERT_TRUE(findPairSequences(field, turns, sequences));
-      ASSERT_EQ(sequences.size(), extraction.puzzles.size() * static_cast<std::size_t>(turns));
-      for (std::size_t i = 0; i < extraction.puzzles.size(); ++i) {
-        Puzzle built{PairSequence<PairPlacement>(static_cast<std::size_t>(turns)), field,
-                     PairSequence<PairColors>(static_cast<std::size_t>(turns))};
-        for (int j = 0; j < turns; ++j) {
-          const LiftedPair pair = sequences[i * static_cast<std::size_t>(turns) + j];
-          describePair(field, pair, built.placements[j], built.colors[j]);
-          built.field.cells[pair.firstCell] = Empty;
-          built.field.cells[pair.secondCell] = Empty;
-        }
-        ASSERT_EQ(built, extraction.puzzles[i]) << turns << " turns, puzzle " << i;
-      }
-    }
-  }
-}
-
-TEST(PairSequences, RefuseFieldsAndTurnCountsTheyDoNotTake) {
-  std::vector<LiftedPair> sequences;
-  EXPECT_FALSE(findPairSequences(picture({"R.....", "......", "G....."}), 1, sequences));
-  EXPECT_FALSE(findPairSequences(picture({"RR...."}), 0, sequences));
-  EXPECT_FALSE(findPairSequences(picture({"RR...."}), MaxTurnCount + 1, sequences));
-  EXPECT_TRUE(sequences.empty());
 }
 
 }  // namespace

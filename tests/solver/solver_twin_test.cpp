@@ -6,6 +6,7 @@
 #include <random>
 
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "solver/answers.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
@@ -14,7 +15,9 @@
 namespace {
 
 std::vector<PairColors> inPlayOrder(const Puzzle& puzzle) {
-  return {puzzle.colors.rbegin(), puzzle.colors.rend()};
+  std::vector<PairColors> pairs;
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) pairs.push_back(puzzle.pairToPlay(i));
+  return pairs;
 }
 
 void expectSameAnswers(AnswerSolver& solver, const Field& field,
@@ -40,7 +43,8 @@ TEST(SolverTwin, AgreesOnThePuzzlesOfChainFields) {
         PuzzleGenerator generator;
         generator.sourceField = fields[i];
         generator.turnCount = turns;
-        generatePuzzles(generator);
+        RandomSource random(seed);
+        generatePuzzles(generator, random);
         // Every eighth puzzle keeps the run short; both rule sets on each.
         for (std::size_t k = 0; k < generator.puzzles.size(); k += 8) {
           const Puzzle& puzzle = generator.puzzles[k];
@@ -90,7 +94,8 @@ TEST(SolverTwin, AgreesOnFourPairPuzzles) {
   PuzzleGenerator generator;
   generator.sourceField = fields[0];
   generator.turnCount = 4;
-  generatePuzzles(generator);
+  RandomSource random(1);
+  generatePuzzles(generator, random);
   ASSERT_FALSE(generator.puzzles.empty());
   const Puzzle& puzzle = generator.puzzles.front();
   expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), 4, RuleSet{});

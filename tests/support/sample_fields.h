@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/random_source.h"
 #include "field/field.h"
+#include "random/random_source.h"
 #include "tests/support/step_colors.h"
 
 // Every column filled to row 12 without a group: all 11^n sequences of n pairs are legal
@@ -29,7 +29,7 @@ inline std::vector<Field> chainFields(unsigned seed, const std::string& colors) 
   std::ostringstream console;
   generator.console = &console;
   setStepColors(generator, colors);
-  seedRandom(seed);
-  generateChainFields(generator);
+  RandomSource random(seed);
+  generateChainFields(generator, random);
   return generator.results;
 }

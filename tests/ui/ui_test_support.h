@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "chaingen/random_source.h"
+#include "field/field_text.h"
 #include "kit/kit.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/screen_pixels.h"
@@ -71,7 +71,7 @@ class DeskTest : public ::testing::Test {
     ASSERT_TRUE(kit::openOffscreen(error)) << error;
     desk.install();
     resetAppState();
-    seedRandom(20240611u);
+    appState().ui.random.reseed(20240611u);
     appState().ui.chainGenerator.console = &searchLines;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The one random source of the system: the C library's rand() sequence after srand(seed),
-// generated inline (no lock per call), of which every draw keeps the low 15 bits.
+// The random source of the searches and generators: the C library's rand() sequence after
+// srand(seed), generated inline (no lock per call), of which every draw keeps the low 15 bits.
+// Whoever runs a search owns the source it draws from and hands it in.
 
 #include <cstdint>
 
@@ -38,11 +39,20 @@ class LibcRandom {
   int rear_ = 0;
 };
 
-// Seeds the system's random source (as srand does for rand()).
-void seedRandom(unsigned seed);
+// One source of 15-bit draws: the owner seeds it, the searches and generators draw from it.
+class RandomSource {
+ public:
+  explicit RandomSource(unsigned seed = 1) : generator_(seed) {}
 
-// One 15-bit draw, 0 to 32767: the low 15 bits of the next value.
-int randomDraw15();
+  // Restarts the sequence as srand(seed) does.
+  void reseed(unsigned seed) { generator_.reseed(seed); }
 
-// The process-wide generator behind seedRandom / randomDraw15.
-LibcRandom& systemRandom();
+  // One draw, 0 to 32767: the low 15 bits of the next value.
+  int draw15() { return generator_.next() & 0x7FFF; }
+
+  // The generator itself, for the draw batches that take many values at once.
+  LibcRandom& generator() { return generator_; }
+
+ private:
+  LibcRandom generator_;
+};

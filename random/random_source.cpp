@@ -1,4 +1,4 @@
-#include "chaingen/random_source.h"
+#include "random/random_source.h"
 
 void LibcRandom::reseed(unsigned seed) {
   if (seed == 0) seed = 1;
@@ -25,17 +25,4 @@ void LibcRandom::setWords(const std::uint32_t* oldestFirst) {
   for (int i = 0; i < Degree; ++i) state_[i] = oldestFirst[i];
   front_ = 0;
   rear_ = Degree - Separation;
-}
-
-LibcRandom& systemRandom() {
-  static LibcRandom generator;
-  return generator;
-}
-
-void seedRandom(unsigned seed) {
-  systemRandom().reseed(seed);
-}
-
-int randomDraw15() {
-  return systemRandom().next() & 0x7FFF;
 }

@@ -1,17 +1,12 @@
 // DrawBatch against the C library's rand(): the same values, however the batch is taken and
 // wherever it stops, and the source goes on with the value after the last one taken.
 
-#include "chaingen/draw_batch.h"
+#include "random/draw_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <numeric>
 #include <vector>
-
-#include "chaingen/candidate_shuffle.h"
-#include "chaingen/candidate_table.h"
-#include "chaingen/shuffle.h"
 
 namespace {
 
@@ -82,38 +77,6 @@ TEST(LibcRandom, WordsCopiedIntoAnotherGeneratorContinueTheSameSequence) {
   LibcRandom copy(99);
   copy.setWords(words);
   for (int i = 0; i < 100; ++i) ASSERT_EQ(copy.next(), source.next()) << i;
-}
-
-// Redraws make the shuffle take further, shorter runs; the seeds below include shuffles with
-// redraws (checked) and the order and the next draw must still be randomShuffle's.
-TEST(ShuffleCandidates, RunsWithRedrawsGiveRandomShufflesOrderAndNextDraw) {
-  int shufflesWithRedraws = 0;
-  for (unsigned seed = 1; seed <= 40; ++seed) {
-    std::vector<int> expected(CandidateCount);
-    std::iota(expected.begin(), expected.end(), 0);
-    seedRandom(seed);
-    randomShuffle(expected);
-    const int nextExpected = randomDraw15();
-
-    // Replays randomIndex's acceptance rule to count the draws of the shuffle.
-    LibcRandom replay(seed);
-    int drawsUsed = 0;
-    for (std::uint32_t i = 2; i <= CandidateCount; ++i) {
-      std::uint32_t value;
-      do {
-        value = static_cast<std::uint32_t>(replay.next() & 0x7FFF);
-        ++drawsUsed;
-      } while (!(value / i < 32767u / i || 32767u % i == i - 1));
-    }
-    if (drawsUsed > CandidateCount - 1) ++shufflesWithRedraws;
-
-    std::array<std::uint16_t, CandidateCount> actual = candidateTable().ordered;
-    seedRandom(seed);
-    shuffleCandidates(actual, systemRandom());
-    ASSERT_EQ(randomDraw15(), nextExpected) << "seed " << seed;
-    for (int i = 0; i < CandidateCount; ++i) ASSERT_EQ(actual[i], expected[i]) << "seed " << seed;
-  }
-  EXPECT_GT(shufflesWithRedraws, 30);
 }
 
 }  // namespace

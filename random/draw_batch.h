@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "chaingen/random_source.h"
+#include "random/random_source.h"
 
 class DrawBatch {
  public:
