@@ -196,6 +196,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       const Puzzle puzzle =
           puzzleGenerator.puzzles.empty() ? Puzzle{} : puzzleGenerator.puzzles.front();
       results << buildChainLink(chainField) << '\n' << buildPuzzleLink(puzzle) << '\n';
+      // Said with the links only, so that commands without links keep a quiet standard error.
+      if (const std::string note = placeholderHostNote(); !note.empty()) {
+        err << "kwizblib-cli: " << note << '\n';
+      }
     }
   } catch (const CLI::CallForHelp&) {
     out << app.help();
