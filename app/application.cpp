@@ -90,17 +90,17 @@ bool runFrame() {
 int runApplication(std::optional<unsigned> seed) {
   const unsigned used = seed.value_or(static_cast<unsigned>(std::time(nullptr)));
   seedRandom(used);
+  std::string error;
+  if (!kit::openWindow(WindowTitle, error)) {
+    std::fprintf(stderr, "KwizBlibGenerator: cannot start: %s\n", oneLine(error).c_str());
+    return -1;
+  }
   // The seed lets a session be replayed; its first generation is the command line's generate.
   std::cout << ">シード:" << used << '\n';
   if (const std::string note = placeholderHostNote(); !note.empty()) {
     std::cout << "KwizBlibGenerator: " << note << '\n';
   }
   std::cout << std::flush;
-  std::string error;
-  if (!kit::openWindow(WindowTitle, error)) {
-    std::fprintf(stderr, "KwizBlibGenerator: cannot start: %s\n", oneLine(error).c_str());
-    return -1;
-  }
   loadPieceImages();
   setupWidgets();
   while (runFrame()) {
