@@ -833,4 +833,37 @@ INSTANTIATE_TEST_SUITE_P(Displays, ProgramWithoutDisplayTest,
                                            NoDisplayCase{"NoServer", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+struct BadArguments {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const BadArguments& bad, std::ostream* out) {
+  *out << bad.name;
+}
+
+class ProgramBadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+// Refused before any window is opened, so no display is needed.
+TEST_P(ProgramBadArgumentsTest, OneLineOnStandardErrorStatusTwo) {
+  Launch bad;
+  bad.arguments = GetParam().arguments;
+  ProgramRun program(std::nullopt, bad);
+  ASSERT_TRUE(program.started());
+  const std::optional<int> status = program.waitForExit(StartLimit);
+  ASSERT_TRUE(status.has_value()) << "the program keeps running";
+  EXPECT_EQ(*status, 2);
+  const std::string errors = program.errors();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_TRUE(startsWith(errors, "KwizBlibGenerator: ")) << errors;
+  EXPECT_EQ(program.console(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ProgramBadArgumentsTest,
+                         ::testing::Values(BadArguments{"SeedNotANumber", {"--seed", "x"}},
+                                           BadArguments{"SeedMissing", {"--seed"}},
+                                           BadArguments{"SeedWithANewline", {"--seed", "1\n2"}},
+                                           BadArguments{"UnknownArgument", {"--fast"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
