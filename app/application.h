@@ -14,7 +14,7 @@ void shutdownWidgets();
 // One pass of the frame loop; false when the window was closed or the screen cannot be cleared.
 bool runFrame();
 
-// The whole program: seeds the random source (with `seed`, else the clock) and prints the seed,
-// opens the window, runs the loop until the window is closed and shuts down. 0 after an orderly
-// run, -1 when the window cannot be opened.
+// The whole program: seeds the random source (with `seed`, else the clock), opens the window,
+// prints the seed in use (and the note on placeholder link hosts), runs the loop until the
+// window is closed and shuts down. 0 after an orderly run, -1 when the window cannot be opened.
 int runApplication(std::optional<unsigned> seed = std::nullopt);
