@@ -2,11 +2,17 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/frame_services.h"
+#include "export/link_hosts.h"
 #include "kit/kit.h"
+#include "startup/data_folder.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
 #include "ui/widget_setup.h"
@@ -29,10 +35,12 @@ namespace {
 
 // Loads one piece image; a file that fails to load is said once on standard error and keeps
 // InvalidImage, so pieces of that colour are simply not drawn.
-kit::ImageHandle loadPieceImage(const char* path) {
+kit::ImageHandle loadPieceImage(const std::filesystem::path& folder, const char* name) {
+  const std::string path = (folder / "blib" / name).string();
   const kit::ImageHandle image = kit::loadImage(path);
   if (image == kit::InvalidImage) {
-    std::fprintf(stderr, "KwizBlibGenerator: cannot load %s; its pieces are not drawn\n", path);
+    std::fprintf(stderr, "KwizBlibGenerator: cannot load %s; its pieces are not drawn\n",
+                 path.c_str());
   }
   return image;
 }
@@ -40,12 +48,22 @@ kit::ImageHandle loadPieceImage(const char* path) {
 }  // namespace
 
 void loadPieceImages() {
+  constexpr const char* Names[] = {"blib_red.png", "blib_green.png", "blib_blue.png",
+                                   "blib_yellow.png", "blib_ojama.png"};
+  std::vector<std::filesystem::path> needed;
+  for (const char* name : Names) needed.push_back(std::filesystem::path("blib") / name);
+  const std::string executable = kit::executableFolder();
+  const std::vector<std::filesystem::path> candidates = dataFolderCandidates(dataFolderPlaces(
+      executable.empty() ? std::nullopt : std::optional<std::filesystem::path>(executable)));
+  // With no folder holding them all, the first place is read, so each missing image is named.
+  const std::filesystem::path folder =
+      firstDataFolderHolding(candidates, needed).value_or(candidates.front());
   PieceImages& images = appState().ui.images;
-  images.red = loadPieceImage("data/blib/blib_red.png");
-  images.green = loadPieceImage("data/blib/blib_green.png");
-  images.blue = loadPieceImage("data/blib/blib_blue.png");
-  images.yellow = loadPieceImage("data/blib/blib_yellow.png");
-  images.ojama = loadPieceImage("data/blib/blib_ojama.png");
+  images.red = loadPieceImage(folder, Names[0]);
+  images.green = loadPieceImage(folder, Names[1]);
+  images.blue = loadPieceImage(folder, Names[2]);
+  images.yellow = loadPieceImage(folder, Names[3]);
+  images.ojama = loadPieceImage(folder, Names[4]);
 }
 
 bool runFrame() {
@@ -59,13 +77,20 @@ bool runFrame() {
 }
 
 // The console is the process's standard output.
-int runApplication() {
-  appState().ui.random.reseed(static_cast<unsigned>(std::time(nullptr)));
+int runApplication(std::optional<unsigned> seed) {
+  const unsigned used = seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+  appState().ui.random.reseed(used);
   std::string error;
   if (!kit::openWindow(WindowTitle, error)) {
     std::fprintf(stderr, "KwizBlibGenerator: cannot start: %s\n", oneLine(error).c_str());
     return -1;
   }
+  // The seed lets a session be replayed; its first generation is the command line's generate.
+  std::cout << ">シード:" << used << '\n';
+  if (const std::string note = placeholderHostNote(); !note.empty()) {
+    std::cout << "KwizBlibGenerator: " << note << '\n';
+  }
+  std::cout << std::flush;
   loadPieceImages();
   setupWidgets(appState().ui);
   while (runFrame()) {

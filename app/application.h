@@ -1,12 +1,16 @@
 #pragma once
 // Start-up, the frame loop and shutdown of the program.
 
-// Loads the five piece images from data/blib/ (relative to the working directory).
+#include <optional>
+
+// Loads the five piece images from blib/ of the first data folder that holds them all (see
+// startup/data_folder.h); with none, from the first place looked at.
 void loadPieceImages();
 
 // One pass of the frame loop; false when the window was closed or the screen cannot be cleared.
 bool runFrame();
 
-// The whole program: seeds the random source, opens the window, runs the loop until the window
-// is closed and shuts down. 0 after an orderly run, -1 when the window cannot be opened.
-int runApplication();
+// The whole program: seeds the random source (with `seed`, else the clock), opens the window,
+// prints the seed in use (and the note on placeholder link hosts), runs the loop until the
+// window is closed and shuts down. 0 after an orderly run, -1 when the window cannot be opened.
+int runApplication(std::optional<unsigned> seed = std::nullopt);

@@ -13,6 +13,7 @@
 #include "cli/plain_number.h"
 #include "cli/shown_text.h"
 #include "cli/start_field.h"
+#include "export/link_hosts.h"
 #include "export/links.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
@@ -212,6 +213,10 @@ int runGenerate(const Settings& settings, Output output) {
   }
   output.results << buildChainLink(puzzleGenerator.sourceField) << '\n'
                  << buildPuzzleLink(puzzleGenerator.puzzles.front()) << '\n';
+  // Said with the links only, so that commands without links keep a quiet standard error.
+  if (const std::string note = placeholderHostNote(); !note.empty()) {
+    output.console << "kwizblib-cli: " << note << '\n';
+  }
   return StatusDone;
 }
 

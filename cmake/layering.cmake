@@ -10,11 +10,12 @@ set(kwizblib_layers
   "rules: field puzzlegen"
   "solver: field puzzlegen rules"
   "export: field puzzlegen"
+  "startup:"
   "worker:"
   "cli: field chaingen puzzlegen export random"
   "kit:"
   "ui: kit field chaingen puzzlegen export random"
-  "app: ui kit field chaingen puzzlegen export random"
+  "app: ui kit field chaingen puzzlegen export random startup"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

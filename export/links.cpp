@@ -2,13 +2,6 @@
 
 #include <string_view>
 
-#ifndef KWIZBLIB_PUZZLE_LINK_HOST
-#define KWIZBLIB_PUZZLE_LINK_HOST "puzzle-simulator.example"
-#endif
-#ifndef KWIZBLIB_CHAIN_LINK_HOST
-#define KWIZBLIB_CHAIN_LINK_HOST "chain-simulator.example"
-#endif
-
 namespace {
 
 constexpr std::string_view alphabet =
@@ -37,13 +30,6 @@ char chainCellDigit(CellCode code) {
 }
 
 }  // namespace
-
-std::string puzzleLinkHost() {
-  return KWIZBLIB_PUZZLE_LINK_HOST;
-}
-std::string chainLinkHost() {
-  return KWIZBLIB_CHAIN_LINK_HOST;
-}
 
 char fieldPairChar(CellCode left, CellCode right) {
   if (!isEmptyOrColor(left) || !isEmptyOrColor(right)) return '0';

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "export/link_hosts.h"
 #include "field/field.h"
 #include "puzzlegen/puzzle.h"
 
@@ -11,10 +12,6 @@ char fieldPairChar(CellCode left, CellCode right);
 
 // The two characters of one pair, first colour then second.
 std::string pairCode(CellCode color1, CellCode color2);
-
-// The hosts of the two simulator pages, as the build sets them.
-std::string puzzleLinkHost();
-std::string chainLinkHost();
 
 // The scheme, the puzzle simulator's host and path, then the body.
 std::string prefixPuzzleLink(const std::string& body);

@@ -26,11 +26,11 @@ namespace key {
 inline constexpr int Escape = 0x01;
 inline constexpr int Digit1 = 0x02;  // Digit1..Digit9 are 0x02..0x0A, Digit0 is 0x0B
 inline constexpr int Digit0 = 0x0B;
-inline constexpr int Q = 0x10, W = 0x11, E = 0x12, R = 0x13, T = 0x14, Y = 0x15, U = 0x16,
-                     I = 0x17, O = 0x18, P = 0x19;
+inline constexpr int Q = 0x10, W = 0x11, E = 0x12, R = 0x13, T = 0x14, Y = 0x15, U = 0x16, I = 0x17,
+                     O = 0x18, P = 0x19;
 inline constexpr int Enter = 0x1C;
-inline constexpr int A = 0x1E, S = 0x1F, D = 0x20, F = 0x21, G = 0x22, H = 0x23, J = 0x24,
-                     K = 0x25, L = 0x26;
+inline constexpr int A = 0x1E, S = 0x1F, D = 0x20, F = 0x21, G = 0x22, H = 0x23, J = 0x24, K = 0x25,
+                     L = 0x26;
 inline constexpr int Z = 0x2C, X = 0x2D, C = 0x2E, V = 0x2F, B = 0x30, N = 0x31, M = 0x32;
 inline constexpr int Space = 0x39;
 inline constexpr int Up = 0xC8, Left = 0xCB, Right = 0xCD, Down = 0xD0;
@@ -120,9 +120,18 @@ int nowMilliseconds();
 // Sleeps this many milliseconds.
 void sleepMilliseconds(int milliseconds);
 
-// Opens the link in the default browser (xdg-open, started without a shell); the result is
-// ignored.
+// Opens the link in the default browser (xdg-open, or KWIZBLIB_BROWSER, started without a
+// shell) without waiting for it; when it cannot start or fails, one line on standard output
+// says so and holds the link.
 void openLink(const std::string& link);
+
+// Puts the text on the clipboard; false when the kit has no window or the platform refuses.
+bool copyToClipboard(const std::string& text);
+
+// --- Platform --------------------------------------------------------------------------------
+
+// The folder holding the running program's executable, or empty when the platform cannot tell.
+std::string executableFolder();
 
 // --- Hooks for tests and for the program's set-up --------------------------------------------
 // Each hook, when set, replaces the real source; an empty function restores it.
@@ -135,6 +144,7 @@ struct Hooks {
   std::function<int()> nowMilliseconds;
   std::function<void(int)> sleepMilliseconds;
   std::function<void(const std::string&)> openLink;
+  std::function<bool(const std::string&)> copyToClipboard;
 };
 Hooks& hooks();
 

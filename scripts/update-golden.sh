@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli="${1:-build}/kwizblib-cli"
+# The fixtures hold links to the placeholder hosts, chosen here so that no note about them shows.
+export KWIZBLIB_PUZZLE_LINK_HOST=puzzle-simulator.example
+export KWIZBLIB_CHAIN_LINK_HOST=chain-simulator.example
 for fixture in tests/fixtures/golden/*.txt; do
   args=$(sed -n '1s/^args: //p' "$fixture")
   # shellcheck disable=SC2086  # the arguments are words of our own fixtures

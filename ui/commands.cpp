@@ -53,10 +53,12 @@ void browse(const std::vector<Entry>& list, std::int32_t& index, Entry& shown, i
   shown = list[static_cast<std::size_t>(target)];
 }
 
-// Prints the chain link and the puzzle link, one line each, and opens the puzzle link.
+// Prints the chain link and the puzzle link, one line each, puts the puzzle link on the
+// clipboard and opens it.
 void printAndOpenLinks(const UiState& state) {
   std::cout << buildChainLink(state.currentChainField) << '\n' << std::flush;
   std::cout << buildPuzzleLink(state.currentPuzzle) << '\n' << std::flush;
+  kit::copyToClipboard(buildPuzzleLink(state.currentPuzzle));
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,7 +81,19 @@ void expectSameLines(const std::vector<std::string>& expected,
   }
 }
 
-class GoldenOutput : public testing::TestWithParam<std::string> {};
+// The fixtures were made with the placeholder hosts chosen explicitly, as
+// scripts/update-golden.sh chooses them, so no note about them is expected.
+class GoldenOutput : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    setenv("KWIZBLIB_PUZZLE_LINK_HOST", "puzzle-simulator.example", 1);
+    setenv("KWIZBLIB_CHAIN_LINK_HOST", "chain-simulator.example", 1);
+  }
+  void TearDown() override {
+    unsetenv("KWIZBLIB_PUZZLE_LINK_HOST");
+    unsetenv("KWIZBLIB_CHAIN_LINK_HOST");
+  }
+};
 
 TEST_P(GoldenOutput, MatchesFixture) {
   const GoldenRun golden =

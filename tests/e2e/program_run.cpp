@@ -42,6 +42,11 @@ bool startsWith(const char* entry, const char* name) {
   return std::strncmp(entry, name, length) == 0 && entry[length] == '=';
 }
 
+// The name of a "NAME=value" entry.
+std::string nameOf(const std::string& entry) {
+  return entry.substr(0, entry.find('='));
+}
+
 }  // namespace
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -53,7 +58,7 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   return true;
 }
 
-ProgramRun::ProgramRun(const std::optional<std::string>& display) {
+ProgramRun::ProgramRun(const std::optional<std::string>& display, const Launch& launch) {
   std::string pattern = (std::filesystem::temp_directory_path() / "kwizblib-e2e-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return;
   folder_ = pattern;
@@ -68,15 +73,25 @@ ProgramRun::ProgramRun(const std::optional<std::string>& display) {
 
   // Everything is prepared before fork: the child only calls async-signal-safe functions.
   std::vector<std::string> environment;
+  const auto chosen = [&launch](const char* entry) {
+    for (const std::string& own : launch.environment) {
+      if (startsWith(entry, nameOf(own).c_str())) return true;
+    }
+    return false;
+  };
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (startsWith(*entry, "DISPLAY") || startsWith(*entry, "WAYLAND_DISPLAY") ||
-        startsWith(*entry, "KWIZBLIB_BROWSER") || startsWith(*entry, "XDG_RUNTIME_DIR")) {
+        startsWith(*entry, "KWIZBLIB_BROWSER") || startsWith(*entry, "XDG_RUNTIME_DIR") ||
+        chosen(*entry)) {
       continue;
     }
     environment.emplace_back(*entry);
   }
   if (display.has_value() && !display->empty()) environment.push_back("DISPLAY=" + *display);
-  environment.push_back("KWIZBLIB_BROWSER=" + recorder.string());
+  if (!chosen("KWIZBLIB_BROWSER=")) {
+    environment.push_back("KWIZBLIB_BROWSER=" + recorder.string());
+  }
+  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
   // A private runtime folder, as a desktop session has one; without it the display libraries
   // complain on standard error.
   environment.push_back("XDG_RUNTIME_DIR=" + folder_.string());
@@ -84,8 +99,12 @@ ProgramRun::ProgramRun(const std::optional<std::string>& display) {
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
-  std::string program = KWIZBLIB_PROGRAM;
-  char* argv[] = {program.data(), nullptr};
+  std::string program = launch.program;
+  std::vector<std::string> words = launch.arguments;
+  std::vector<char*> argv{program.data()};
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const std::string workingFolder = launch.workingFolder.string();
   const std::string out = (folder_ / "stdout.txt").string();
   const std::string err = (folder_ / "stderr.txt").string();
   const pid_t parent = getpid();
@@ -99,11 +118,11 @@ ProgramRun::ProgramRun(const std::optional<std::string>& display) {
     const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int inFd = open("/dev/null", O_RDONLY);
-    if (outFd < 0 || errFd < 0 || inFd < 0 || chdir(KWIZBLIB_SOURCE_DIR) != 0) _exit(126);
+    if (outFd < 0 || errFd < 0 || inFd < 0 || chdir(workingFolder.c_str()) != 0) _exit(126);
     dup2(inFd, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   pid_ = pid;

@@ -14,11 +14,21 @@
 // Polls `done` every 20 ms until it holds or `limit` has passed; true when it held.
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
+// How the program is started: which executable, its arguments, its working folder, and
+// environment entries ("NAME=value") that replace inherited ones of the same name. Unless the
+// entries name KWIZBLIB_BROWSER, links go to a recorder that openedLinks() reads.
+struct Launch {
+  std::string program = KWIZBLIB_PROGRAM;
+  std::vector<std::string> arguments;
+  std::filesystem::path workingFolder = KWIZBLIB_SOURCE_DIR;
+  std::vector<std::string> environment;
+};
+
 class ProgramRun {
  public:
   // Starts the program with DISPLAY set to `display`, or with no DISPLAY at all when it is
   // empty; started() tells whether the process could be made.
-  explicit ProgramRun(const std::optional<std::string>& display);
+  explicit ProgramRun(const std::optional<std::string>& display, const Launch& launch = {});
   // Ends the program if it still runs and removes its temporary folder.
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;

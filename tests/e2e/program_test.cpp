@@ -9,7 +9,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -249,10 +251,30 @@ bool isProgressLine(const std::string& line) {
          allDigits(line.substr(slash + 1));
 }
 
+// The line the program prints at start: ">シード:" and the seed in use.
+bool isSeedLine(const std::string& line) {
+  const std::string start = ">シード:";
+  return startsWith(line, start) && allDigits(line.substr(start.size()));
+}
+
+// The hosts are chosen, as a user who read the README chooses them, so no note about
+// placeholders is printed.
+Launch withChosenHosts(Launch launch) {
+  launch.environment.push_back("KWIZBLIB_PUZZLE_LINK_HOST=" + PuzzleHost);
+  launch.environment.push_back("KWIZBLIB_CHAIN_LINK_HOST=" + ChainHost);
+  return launch;
+}
+
 // --- The program in its window ------------------------------------------------------------------
 
 class ProgramTest : public ::testing::Test {
  protected:
+  // How the program under test is started.
+  virtual Launch launch() const { return withChosenHosts({}); }
+
+  // True once the link of a generation was handed over: here, when the browser got it.
+  virtual bool linkHandedOver() const { return !program_->openedLinks().empty(); }
+
   void SetUp() override {
     ASSERT_TRUE(display_.running()) << "Xvfb could not be started";
     // xdotool talks to the same display.
@@ -260,7 +282,7 @@ class ProgramTest : public ::testing::Test {
     screen_ = std::make_unique<ScreenReader>(display_.name());
     x_ = std::make_unique<XClient>(display_.name());
     ASSERT_TRUE(screen_->connected() && x_->connected());
-    program_ = std::make_unique<ProgramRun>(display_.name());
+    program_ = std::make_unique<ProgramRun>(display_.name(), launch());
     ASSERT_TRUE(program_->started());
     waitUntil(
         [this] {
@@ -346,9 +368,7 @@ class ProgramTest : public ::testing::Test {
         pressUntil([this] { return contains(program_->console(), ">探索開始"); }, ReactionLimit))
         << "the click started no search" << report();
     ASSERT_TRUE(waitUntil(
-        [this] {
-          return fieldsFound(program_->console()).has_value() && !program_->openedLinks().empty();
-        },
+        [this] { return fieldsFound(program_->console()).has_value() && linkHandedOver(); },
         SearchLimit))
         << report();
     ASSERT_TRUE(waitUntil([this] { return capture().at(480, 150) == PreviewGrey; }, ReactionLimit))
@@ -438,7 +458,9 @@ TEST_F(ProgramTest, StartsWithTheEmptyLayoutAndClosesCleanly) {
   EXPECT_EQ(piecesInChainField(shot), 0);
 
   EXPECT_EQ(closeWindow(), 0) << report();
-  EXPECT_EQ(program_->console(), "") << "nothing is printed before a command";
+  const std::vector<std::string> lines = program_->consoleLines();
+  ASSERT_EQ(lines.size(), 1u) << "only the seed is printed before a command" << report();
+  EXPECT_TRUE(isSeedLine(lines[0])) << lines[0];
   EXPECT_EQ(program_->errors(), "");
   EXPECT_TRUE(program_->openedLinks().empty());
 }
@@ -446,10 +468,11 @@ TEST_F(ProgramTest, StartsWithTheEmptyLayoutAndClosesCleanly) {
 TEST_F(ProgramTest, GenerateButtonSearchesAndOpensThePuzzleOnDisplay) {
   ASSERT_NO_FATAL_FAILURE(generate());
   const std::vector<std::string> lines = program_->consoleLines();
-  ASSERT_GE(lines.size(), 2u) << report();
-  EXPECT_EQ(lines.front(), ">探索開始");
+  ASSERT_GE(lines.size(), 3u) << report();
+  EXPECT_TRUE(isSeedLine(lines[0])) << lines[0];
+  EXPECT_EQ(lines[1], ">探索開始");
   EXPECT_EQ(lines.back(), ">発見:100") << "the default 4-step search always fills its list";
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
     EXPECT_TRUE(isProgressLine(lines[i])) << "progress line: " << lines[i];
   }
 
@@ -629,6 +652,197 @@ INSTANTIATE_TEST_SUITE_P(Counts, ChainCountPickTest, ::testing::Values(1, 6, 8),
                            return "Count" + std::to_string(info.param);
                          });
 
+// --- Started as a user starts it ---------------------------------------------------------------
+
+// Standard output of a command line whose words need no quoting.
+std::vector<std::string> outputLinesOf(const std::string& command) {
+  std::vector<std::string> lines;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return lines;
+  std::string text;
+  char buffer[512];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    text.append(buffer, got);
+  }
+  pclose(pipe);
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+class SeededProgramTest : public ProgramTest {
+ protected:
+  Launch launch() const override {
+    Launch seeded = withChosenHosts({});
+    seeded.arguments = {"--seed", "12345"};
+    return seeded;
+  }
+};
+
+TEST_F(SeededProgramTest, FirstGenerationIsTheCommandLinesGenerateWithThatSeed) {
+  ASSERT_FALSE(program_->consoleLines().empty()) << report();
+  EXPECT_EQ(program_->consoleLines()[0], ">シード:12345");
+  ASSERT_NO_FATAL_FAILURE(generate());
+  const std::size_t before = program_->consoleLines().size();
+  ASSERT_TRUE(holdKeyUntil("u", [&] { return program_->consoleLines().size() >= before + 2; }))
+      << report();
+
+  setenv("KWIZBLIB_PUZZLE_LINK_HOST", PuzzleHost.c_str(), 1);
+  setenv("KWIZBLIB_CHAIN_LINK_HOST", ChainHost.c_str(), 1);
+  // The window's defaults: four steps red, green, blue, yellow; three pairs per puzzle.
+  const std::vector<std::string> expected = outputLinesOf(
+      std::string(KWIZBLIB_CLI) + " generate --count 4 --colors RGBY --turns 3 --seed 12345");
+  unsetenv("KWIZBLIB_PUZZLE_LINK_HOST");
+  unsetenv("KWIZBLIB_CHAIN_LINK_HOST");
+  ASSERT_EQ(expected.size(), 2u);
+  ASSERT_TRUE(readPuzzleLink(expected[1]).has_value()) << expected[1];
+  EXPECT_EQ(program_->openedLinks().at(0), expected[1]) << "the puzzle link opened";
+  const std::vector<std::string> lines = program_->consoleLines();
+  EXPECT_EQ(lines[before], expected[0]) << "the chain link printed by U";
+  EXPECT_EQ(lines[before + 1], expected[1]) << "the puzzle link printed by U";
+}
+
+// The browser program named does not exist.
+class MissingOpenerTest : public ProgramTest {
+ protected:
+  static constexpr const char* Missing = "/nonexistent/kwizblib-browser";
+  Launch launch() const override {
+    Launch missing = withChosenHosts({});
+    missing.environment.push_back(std::string("KWIZBLIB_BROWSER=") + Missing);
+    return missing;
+  }
+  bool linkHandedOver() const override { return !failureLines().empty(); }
+
+  // The console lines that say a link could not be opened.
+  std::vector<std::string> failureLines() const {
+    std::vector<std::string> found;
+    for (const std::string& line : program_->consoleLines()) {
+      if (contains(line, "open it yourself: ")) found.push_back(line);
+    }
+    return found;
+  }
+};
+
+TEST_F(MissingOpenerTest, OneConsoleLineHoldsTheLinkAndTheWindowLivesOn) {
+  ASSERT_NO_FATAL_FAILURE(generate());
+  const std::vector<std::string> first = failureLines();
+  ASSERT_EQ(first.size(), 1u) << report();
+  EXPECT_TRUE(contains(first[0], Missing)) << first[0];
+  const std::string link = first[0].substr(first[0].find("open it yourself: ") + 18);
+  EXPECT_TRUE(readPuzzleLink(link).has_value()) << "the whole puzzle link: " << first[0];
+  ASSERT_TRUE(program_->running());
+
+  // The window still answers: U prints the links and tries the browser once more.
+  const std::size_t before = program_->consoleLines().size();
+  ASSERT_TRUE(holdKeyUntil("u", [&] { return failureLines().size() >= 2; })) << report();
+  const std::vector<std::string> lines = program_->consoleLines();
+  ASSERT_GE(lines.size(), before + 3) << report();
+  EXPECT_EQ(lines[before + 1], link) << "the link said is the puzzle on display";
+  EXPECT_TRUE(program_->openedLinks().empty());
+}
+
+// The hosts of the links as the environment sets them, and the note while they are placeholders.
+struct HostSetting {
+  const char* name;
+  std::vector<std::string> environment;
+  std::string puzzleHost;
+  std::size_t noteLines;
+};
+
+void PrintTo(const HostSetting& setting, std::ostream* out) {
+  *out << setting.name;
+}
+
+class WindowLinkHostsTest : public ProgramTest, public ::testing::WithParamInterface<HostSetting> {
+ protected:
+  Launch launch() const override {
+    Launch hosts;
+    hosts.environment = GetParam().environment;
+    return hosts;
+  }
+};
+
+TEST_P(WindowLinkHostsTest, LinksUseTheChosenHostAndPlaceholdersAreSaidOnce) {
+  if (!contains(PuzzleHost, ".example")) GTEST_SKIP() << "this build sets real hosts";
+  ASSERT_NO_FATAL_FAILURE(generate());
+  const std::size_t before = program_->consoleLines().size();
+  ASSERT_TRUE(holdKeyUntil("u", [&] { return program_->consoleLines().size() >= before + 2; }));
+  EXPECT_TRUE(startsWith(program_->openedLinks().at(0), "http://" + GetParam().puzzleHost + "/"))
+      << program_->openedLinks().at(0);
+  std::size_t notes = 0;
+  for (const std::string& line : program_->consoleLines()) {
+    notes += contains(line, "KWIZBLIB_PUZZLE_LINK_HOST") ? 1 : 0;
+  }
+  EXPECT_EQ(notes, GetParam().noteLines) << "said once, not with every link" << report();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, WindowLinkHostsTest,
+    // An empty variable counts as unset (and replaces any the test inherited).
+    ::testing::Values(HostSetting{"Placeholders",
+                                  {"KWIZBLIB_PUZZLE_LINK_HOST=", "KWIZBLIB_CHAIN_LINK_HOST="},
+                                  KWIZBLIB_PUZZLE_LINK_HOST,
+                                  1},
+                      HostSetting{"Chosen",
+                                  {"KWIZBLIB_PUZZLE_LINK_HOST=puzzles.e2e.test",
+                                   "KWIZBLIB_CHAIN_LINK_HOST=chains.e2e.test"},
+                                  "puzzles.e2e.test",
+                                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Started from the root folder, the window finds its images beside its executable: in the build
+// tree, or where `cmake --install` put them.
+struct StartPlace {
+  const char* name;
+  bool installed;
+};
+
+void PrintTo(const StartPlace& place, std::ostream* out) {
+  *out << place.name;
+}
+
+class StartedFromRootTest : public ProgramTest, public ::testing::WithParamInterface<StartPlace> {
+ protected:
+  static void SetUpTestSuite() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kwizblib-prefix-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    prefix_ = pattern;
+    installed_ =
+        runProgram("cmake", {"--install", KWIZBLIB_BINARY_DIR, "--prefix", prefix_.c_str()}) == 0;
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!prefix_.empty()) std::filesystem::remove_all(prefix_, ignored);
+  }
+  void SetUp() override {
+    if (GetParam().installed) {
+      ASSERT_TRUE(installed_) << "cmake --install failed";
+    }
+    ProgramTest::SetUp();
+  }
+  Launch launch() const override {
+    Launch fromRoot = withChosenHosts({});
+    if (GetParam().installed) fromRoot.program = (prefix_ / "bin" / "KwizBlibGenerator").string();
+    fromRoot.workingFolder = "/";
+    return fromRoot;
+  }
+
+  static inline std::filesystem::path prefix_;
+  static inline bool installed_ = false;
+};
+
+TEST_P(StartedFromRootTest, DrawsItsPieces) {
+  ASSERT_NO_FATAL_FAILURE(generate());
+  EXPECT_EQ(piecesInChainField(capture()), 16) << report();
+  EXPECT_FALSE(contains(program_->errors(), "cannot load")) << program_->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, StartedFromRootTest,
+                         ::testing::Values(StartPlace{"BuildTree", false},
+                                           StartPlace{"Installed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- Without a display ------------------------------------------------------------------------
 
 // A display number that no X server here answers: high above the ones Xvfb picks by itself.
@@ -674,5 +888,38 @@ INSTANTIATE_TEST_SUITE_P(Displays, ProgramWithoutDisplayTest,
                          ::testing::Values(NoDisplayCase{"Unset", false},
                                            NoDisplayCase{"NoServer", true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+struct BadArguments {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const BadArguments& bad, std::ostream* out) {
+  *out << bad.name;
+}
+
+class ProgramBadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+// Refused before any window is opened, so no display is needed.
+TEST_P(ProgramBadArgumentsTest, OneLineOnStandardErrorStatusTwo) {
+  Launch bad;
+  bad.arguments = GetParam().arguments;
+  ProgramRun program(std::nullopt, bad);
+  ASSERT_TRUE(program.started());
+  const std::optional<int> status = program.waitForExit(StartLimit);
+  ASSERT_TRUE(status.has_value()) << "the program keeps running";
+  EXPECT_EQ(*status, 2);
+  const std::string errors = program.errors();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_TRUE(startsWith(errors, "KwizBlibGenerator: ")) << errors;
+  EXPECT_EQ(program.console(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ProgramBadArgumentsTest,
+                         ::testing::Values(BadArguments{"SeedNotANumber", {"--seed", "x"}},
+                                           BadArguments{"SeedMissing", {"--seed"}},
+                                           BadArguments{"SeedWithANewline", {"--seed", "1\n2"}},
+                                           BadArguments{"UnknownArgument", {"--fast"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,15 +1,20 @@
-// openLink starts the browser program directly, with the link as its one argument, and leaves
-// no child process behind.
+// openLink starts the browser program directly, with the link as its one argument, leaves no
+// child process behind, and says on the console, with the link, when the browser failed.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -90,12 +95,79 @@ TEST_F(BrowserTest, NoChildProcessIsLeftBehind) {
   EXPECT_EQ(errno, ECHILD);
 }
 
-TEST_F(BrowserTest, MissingBrowserProgramIsIgnored) {
-  ASSERT_EQ(setenv("KWIZBLIB_BROWSER", (folder_ / "no-such-browser").c_str(), 1), 0);
-  kit::openLink("https://example.test/");
+// What the browser's watcher writes to standard output while `open` runs and a bounded while
+// after: standard output goes to a file meanwhile. Waits for a line end, or gives up after 10 s
+// when `expectLine` holds, and 1 s when it does not.
+std::string consoleWhile(const fs::path& file, const std::function<void()>& open, bool expectLine) {
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int target = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(target, STDOUT_FILENO);
+  close(target);
+  open();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  std::string text;
+  for (int attempt = 0; attempt < (expectLine ? 1000 : 100); ++attempt) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    if (!text.empty() && text.back() == '\n') break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return text;
+}
+
+struct OpenerCase {
+  const char* name;
+  const char* program;  // in the test's folder, or a path of the system
+  const char* script;   // the program's text when the test writes it; null otherwise
+  const char* says;     // part of the one line, or null when nothing is said
+};
+
+void PrintTo(const OpenerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OpenerFailure : public BrowserTest, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(OpenerFailure, OneConsoleLineHoldsTheLinkAndNoChildIsLeft) {
+  const OpenerCase& c = GetParam();
+  fs::path program = c.program;
+  if (c.script != nullptr) {
+    program = folder_ / c.program;
+    std::ofstream(program) << c.script;
+    fs::permissions(program, fs::perms::owner_all);
+  } else if (program.is_relative()) {
+    program = folder_ / program;
+  }
+  ASSERT_EQ(setenv("KWIZBLIB_BROWSER", program.c_str(), 1), 0);
+  const std::string link = "https://example.test/?q=" + std::string(c.name);
+  const std::string console = consoleWhile(
+      folder_ / "console", [&] { kit::openLink(link); }, c.says != nullptr);
+  if (c.says == nullptr) {
+    EXPECT_EQ(console, "");
+  } else {
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
+    EXPECT_NE(console.find(c.says), std::string::npos) << console;
+    EXPECT_NE(console.find(program.string()), std::string::npos) << console;
+    EXPECT_TRUE(console.ends_with(": " + link + "\n")) << console;
+  }
   errno = 0;
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child is still waiting to be reaped";
   EXPECT_EQ(errno, ECHILD);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, OpenerFailure,
+    ::testing::Values(
+        OpenerCase{"Missing", "no-such-browser", nullptr, "cannot start"},
+        OpenerCase{"NotExecutable", "/dev/null", nullptr, "cannot start"},
+        OpenerCase{"Fails", "failing-browser", "#!/bin/sh\nexit 3\n", "could not open"},
+        OpenerCase{"KilledBySignal", "killed-browser", "#!/bin/sh\nkill -9 $$\n", "could not open"},
+        OpenerCase{"Succeeds", "quiet-browser", "#!/bin/sh\nexit 0\n", nullptr}),
+    [](const ::testing::TestParamInfo<OpenerCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The hooks replace the keyboard, mouse, clock, sleep and link opener; clearing one brings the
-// real source back.
+// The hooks replace the keyboard, mouse, clock, sleep, link opener and clipboard; clearing one
+// brings the real source back.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +108,21 @@ TEST_F(HooksTest, LinkHookReceivesTheLinkAndClearingItRestoresTheBrowser) {
   kit::openLink("https://chain-simulator.example/");
   unsetenv("KWIZBLIB_BROWSER");
   EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(HooksTest, ClipboardHookReceivesTheTextAndOffScreenThereIsNoClipboard) {
+  std::vector<std::string> copied;
+  kit::hooks().copyToClipboard = [&copied](const std::string& text) {
+    copied.push_back(text);
+    return true;
+  };
+  EXPECT_TRUE(kit::copyToClipboard("https://puzzle-simulator.example/?q=2"));
+  EXPECT_EQ(copied, (std::vector<std::string>{"https://puzzle-simulator.example/?q=2"}));
+
+  kit::hooks().copyToClipboard = nullptr;
+  EXPECT_FALSE(kit::copyToClipboard("https://puzzle-simulator.example/?q=3"))
+      << "without a window there is no clipboard to put it on";
+  EXPECT_EQ(copied.size(), 1u);
 }
 
 TEST(HooksWithoutKit, HooksWorkBeforeTheKitIsOpen) {

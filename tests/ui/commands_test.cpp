@@ -142,7 +142,7 @@ TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLi
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(Puzzle{})});
 }
 
-TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkAndOpensOnlyThePuzzleLink) {
+TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkOpensAndCopiesOnlyThePuzzleLink) {
   UiState& state = appState().ui;
   state.currentChainField = picture({"RRGGBB"});
   state.currentPuzzle.field = picture({"YY...."});
@@ -153,6 +153,7 @@ TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkAndOpensOnlyThePuzzleLink)
   EXPECT_EQ(output.text(), buildChainLink(state.currentChainField) + "\n" +
                                buildPuzzleLink(state.currentPuzzle) + "\n");
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
+  EXPECT_EQ(desk.copiedTexts, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
 }
 
 struct BrowseCase {

@@ -29,6 +29,7 @@ struct FakeDesk {
   bool sleepAdvancesClock = false;
   std::vector<int> sleeps;
   std::vector<std::string> openedLinks;
+  std::vector<std::string> copiedTexts;  // what was put on the clipboard, in order
 
   // Routes the kit's input, clock, sleep and link opener to this desk.
   void install() {
@@ -49,6 +50,10 @@ struct FakeDesk {
       if (sleepAdvancesClock) now += ms;
     };
     hooks.openLink = [this](const std::string& link) { openedLinks.push_back(link); };
+    hooks.copyToClipboard = [this](const std::string& text) {
+      copiedTexts.push_back(text);
+      return true;
+    };
   }
 };
 

@@ -1,0 +1,17 @@
+// The clipboard, which only a window's video subsystem can reach.
+
+#include <SDL.h>
+
+#include "kit/kit.h"
+#include "kit/state.h"
+
+namespace kit {
+
+bool copyToClipboard(const std::string& text) {
+  if (hooks().copyToClipboard) return hooks().copyToClipboard(text);
+  const detail::KitState& s = detail::state();
+  if (!s.open || !s.window) return false;
+  return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace kit

@@ -1,0 +1,19 @@
+#pragma once
+// The window program's command line: only --seed S.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct WindowArguments {
+  std::optional<unsigned> seed;  // nothing: seeded from the clock
+  bool help = false;
+  std::string error;  // one line, arguments shown escaped; empty when the arguments are good
+};
+
+// Reads "--seed S" or "--seed=S" (S plain decimal, 0 to 4294967295) and "--help"; anything
+// else, a repeated seed or a malformed number is an error.
+WindowArguments readWindowArguments(const std::vector<std::string>& arguments);
+
+// The usage text shown for --help.
+std::string windowUsage();
