@@ -15,7 +15,7 @@ set(kwizblib_layers
   "worker:"
   "cli: field chaingen puzzlegen export random rules solver collect"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random"
+  "ui: kit field chaingen puzzlegen export random rules"
   "app: ui kit field chaingen puzzlegen export random startup"
 )
 
