@@ -11,8 +11,7 @@
 #include "field/field_text.h"
 #include "random/random_source.h"
 #include "rules/vanishing.h"
-#include "tests/support/field_picture.h"
-#include "tests/support/step_colors.h"
+#include "tests/chaingen/search_run.h"
 
 namespace {
 
@@ -23,24 +22,10 @@ struct RealRulesCase {
   std::vector<std::string_view> from;  // the start field, top row first; none: empty
 };
 
-struct SearchRun {
-  std::vector<Field> results;
-  std::int64_t visits = 0;
-  std::string console;
-  int nextDraw = 0;
-};
-
 SearchRun runSearch(const RealRulesCase& setting, bool realRules,
                     void (*generate)(ChainFieldGenerator&, RandomSource&)) {
-  ChainFieldGenerator generator;
-  std::ostringstream console;
-  generator.console = &console;
-  setStepColors(generator, setting.colors);
-  generator.workField = picture(setting.from);
-  generator.realRules = realRules;
-  RandomSource random(setting.seed);
-  generate(generator, random);
-  return {generator.results, generator.searchVisits, console.str(), random.draw15()};
+  return runSeededSearch(setting.colors, setting.seed, setting.from, NoVisitLimit, realRules,
+                         generate);
 }
 
 void PrintTo(const RealRulesCase& setting, std::ostream* out) {

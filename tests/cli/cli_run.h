@@ -1,6 +1,9 @@
 #pragma once
 // Runs the command line in the test process and keeps what it printed.
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,3 +31,17 @@ inline bool refusedInOneLine(const CliRun& run) {
   return run.status == 2 && run.out.empty() && !run.err.empty() &&
          run.err.find('\n') == run.err.size() - 1;
 }
+
+// A command line that must be refused, and a word its one error line must contain.
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* mentions;
+};
+
+inline void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+  *out << refusal.name;
+}
+
+// Each command's test file instantiates its own table of refusals.
+class RefusedInOneLine : public testing::TestWithParam<RefusalCase> {};

@@ -43,36 +43,18 @@ TEST(CollectCommand, UniqueKeepsTheLinesEndingInOne) {
   EXPECT_EQ(unique.out, expected);
 }
 
-struct HostileCase {
-  const char* name;
-  std::vector<std::string> args;
-  const char* mentions;  // a word the one error line must contain
-};
-
-void PrintTo(const HostileCase& setting, std::ostream* out) {
-  *out << setting.name;
-}
-
-class CollectRefuses : public testing::TestWithParam<HostileCase> {};
-
-TEST_P(CollectRefuses, OneLineStatusTwo) {
-  const CliRun run = runCommandLine(GetParam().args);
-  EXPECT_TRUE(refusedInOneLine(run)) << run.status << " " << run.out << run.err;
-  EXPECT_NE(run.err.find(GetParam().mentions), std::string::npos) << run.err;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Settings, CollectRefuses,
-    testing::Values(HostileCase{"NoTurns", {"collect", "--count", "1", "--colors", "R"}, "--turns"},
-                    HostileCase{"TurnsFive", collect({"--turns", "5"}), "--turns"},
-                    HostileCase{"ColoursMismatch",
+    Collect, RefusedInOneLine,
+    testing::Values(RefusalCase{"NoTurns", {"collect", "--count", "1", "--colors", "R"}, "--turns"},
+                    RefusalCase{"TurnsFive", collect({"--turns", "5"}), "--turns"},
+                    RefusalCase{"ColoursMismatch",
                                 {"collect", "--count", "2", "--colors", "R", "--turns", "1"},
                                 "--colors"},
-                    HostileCase{"ThreadsZero", collect({"--threads", "0"}), "--threads"},
-                    HostileCase{"ThreadsHuge", collect({"--threads", "100000"}), "--threads"},
-                    HostileCase{"ThreadsNegative", collect({"--threads", "-2"}), "--threads"},
-                    HostileCase{"SeedNotANumber", collect({"--seed", "x"}), "--seed"},
-                    HostileCase{"AnswersIsNotAnOptionHere", collect({"--answers"}), "--answers"}),
-    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+                    RefusalCase{"ThreadsZero", collect({"--threads", "0"}), "--threads"},
+                    RefusalCase{"ThreadsHuge", collect({"--threads", "100000"}), "--threads"},
+                    RefusalCase{"ThreadsNegative", collect({"--threads", "-2"}), "--threads"},
+                    RefusalCase{"SeedNotANumber", collect({"--seed", "x"}), "--seed"},
+                    RefusalCase{"AnswersIsNotAnOptionHere", collect({"--answers"}), "--answers"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

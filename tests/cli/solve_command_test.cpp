@@ -107,47 +107,35 @@ TEST(SolveCommand, EveryLineIsAnAnswerAndTheirNumberIsTheCount) {
   EXPECT_EQ(first, "answers " + std::to_string(count));
 }
 
-struct HostileCase {
-  const char* name;
-  std::vector<std::string> args;
-  const char* mentions;  // a word the one error line must contain
-};
-
-void PrintTo(const HostileCase& setting, std::ostream* out) {
-  *out << setting.name;
-}
-
-class SolveRefuses : public testing::TestWithParam<HostileCase> {};
-
-TEST_P(SolveRefuses, OneLineStatusTwo) {
+TEST_P(RefusedInOneLine, OneLineStatusTwo) {
   const CliRun run = runCommandLine(GetParam().args);
   EXPECT_TRUE(refusedInOneLine(run)) << run.status << " " << run.out << run.err;
   EXPECT_NE(run.err.find(GetParam().mentions), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, SolveRefuses,
+    Solve, RefusedInOneLine,
     testing::Values(
-        HostileCase{"NothingToSolve", {"solve"}, "--link"},
-        HostileCase{"FieldWithoutPairs", {"solve", "--field", fieldText(twoReds)}, "--pairs"},
-        HostileCase{"PairsWithoutField", {"solve", "--pairs", "RR"}, "--field"},
-        HostileCase{
+        RefusalCase{"NothingToSolve", {"solve"}, "--link"},
+        RefusalCase{"FieldWithoutPairs", {"solve", "--field", fieldText(twoReds)}, "--pairs"},
+        RefusalCase{"PairsWithoutField", {"solve", "--pairs", "RR"}, "--field"},
+        RefusalCase{
             "FieldAndLink",
             {"solve", "--link", twoRedsBody, "--field", fieldText(twoReds), "--pairs", "RR"},
             "--link"},
-        HostileCase{"FieldTooShort", {"solve", "--field", "RR", "--pairs", "RR"}, "78"},
-        HostileCase{"PairOfOneLetter", solve(twoReds, "R"), "'R'"},
-        HostileCase{"PairWithANonColour", solve(twoReds, "RG,RO"), "'RO'"},
-        HostileCase{"TrailingComma", solve(twoReds, "RG,"), "--pairs"},
-        HostileCase{"EmptyPairs", solve(twoReds, ""), "--pairs"},
-        HostileCase{"ThirteenPairs", solve(twoReds, "RG,RG,RG,RG,RG,RG,RG,RG,RG,RG,RG,RG,RG"),
+        RefusalCase{"FieldTooShort", {"solve", "--field", "RR", "--pairs", "RR"}, "78"},
+        RefusalCase{"PairOfOneLetter", solve(twoReds, "R"), "'R'"},
+        RefusalCase{"PairWithANonColour", solve(twoReds, "RG,RO"), "'RO'"},
+        RefusalCase{"TrailingComma", solve(twoReds, "RG,"), "--pairs"},
+        RefusalCase{"EmptyPairs", solve(twoReds, ""), "--pairs"},
+        RefusalCase{"ThirteenPairs", solve(twoReds, "RG,RG,RG,RG,RG,RG,RG,RG,RG,RG,RG,RG,RG"),
                     "12"},
-        HostileCase{"ChainZero", solve(twoReds, "RR", {"--chain", "0"}), "--chain"},
-        HostileCase{"ChainNotANumber", solve(twoReds, "RR", {"--chain", "two"}), "--chain"},
-        HostileCase{"GoalZeroByDefault", solve(Field{}, "RG"), "goal"},
-        HostileCase{
+        RefusalCase{"ChainZero", solve(twoReds, "RR", {"--chain", "0"}), "--chain"},
+        RefusalCase{"ChainNotANumber", solve(twoReds, "RR", {"--chain", "two"}), "--chain"},
+        RefusalCase{"GoalZeroByDefault", solve(Field{}, "RG"), "goal"},
+        RefusalCase{
             "LinkWithoutBody", {"solve", "--link", "http://example.org/simu/pn.html"}, "--link"},
-        HostileCase{"LinkWithBadPair", {"solve", "--link", "800800_0z__u01"}, "--link"}),
-    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+        RefusalCase{"LinkWithBadPair", {"solve", "--link", "800800_0z__u01"}, "--link"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
