@@ -12,7 +12,8 @@
 namespace {
 
 void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerator&, RandomSource&),
-                    const std::string& colors, unsigned seed, std::int64_t visitLimit) {
+                    const std::string& colors, unsigned seed, std::int64_t visitLimit,
+                    bool realRules = false) {
   std::int64_t visits = 0;
   std::size_t found = 0;
   for (auto _ : state) {
@@ -21,6 +22,7 @@ void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerato
     generator.console = &console;
     setStepColors(generator, colors);
     generator.visitLimit = visitLimit;
+    generator.realRules = realRules;
     RandomSource random(seed);
     generate(generator, random);
     visits += generator.searchVisits;
@@ -56,6 +58,15 @@ void ChainSearchEightStepsCutPlain(benchmark::State& state) {
   runChainSearch(state, generateChainFieldsPlain, "RRRRRGBY", 1, 20'000'000);
 }
 
+// The same under the real rules: the refused candidates fail the fit test, so a visit costs
+// what it costs without them.
+void ChainSearchEightStepsCutRealRules(benchmark::State& state) {
+  runChainSearch(state, generateChainFields, "RRRRRGBY", 1, 20'000'000, true);
+}
+void ChainSearchEightStepsCutRealRulesPlain(benchmark::State& state) {
+  runChainSearch(state, generateChainFieldsPlain, "RRRRRGBY", 1, 20'000'000, true);
+}
+
 }  // namespace
 
 BENCHMARK(ChainSearchQuick)->Unit(benchmark::kMillisecond);
@@ -64,3 +75,8 @@ BENCHMARK(ChainSearchLong)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 BENCHMARK(ChainSearchLongPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ChainSearchEightStepsCut)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(ChainSearchEightStepsCutPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ChainSearchEightStepsCutRealRules)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(ChainSearchEightStepsCutRealRulesPlain)->Unit(benchmark::kMillisecond)->Iterations(1);

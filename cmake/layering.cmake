@@ -10,11 +10,12 @@ set(kwizblib_layers
   "rules: field puzzlegen"
   "solver: field puzzlegen rules"
   "export: field puzzlegen"
+  "collect: field chaingen puzzlegen random rules solver"
   "startup:"
   "worker:"
-  "cli: field chaingen puzzlegen export random"
+  "cli: field chaingen puzzlegen export random rules solver collect"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random"
+  "ui: kit field chaingen puzzlegen export random rules"
   "app: ui kit field chaingen puzzlegen export random startup"
 )
 

@@ -6,12 +6,14 @@
 
 #include "export/links.h"
 #include "kit/kit.h"
+#include "rules/real_rule_puzzles.h"
 #include "ui/buttons.h"
 #include "ui/ui_state.h"
 
 void runChainSearch(UiState& state) {
   ChainFieldGenerator& generator = state.chainGenerator;
   generator.workField = Field{};
+  generator.realRules = state.realRules;
   generateChainFields(generator, state.random);
   if (generator.results.empty()) return;
   state.chainFields = generator.results;
@@ -22,7 +24,9 @@ void runChainSearch(UiState& state) {
 void runPuzzleGeneration(UiState& state) {
   PuzzleGenerator& generator = state.puzzleGenerator;
   generator.sourceField = state.currentChainField;
+  generator.realRules = state.realRules;
   generatePuzzles(generator, state.random);
+  keepRealRulePuzzles(generator);
   if (generator.puzzles.empty()) return;
   state.currentPuzzle = generator.puzzles.front();
   state.currentPuzzleIndex = 0;
@@ -37,6 +41,7 @@ constexpr int KeyNextPuzzle = kit::key::N;
 constexpr int KeyPreviousPuzzle = kit::key::P;
 constexpr int KeyNextChainField = kit::key::Right;
 constexpr int KeyPreviousChainField = kit::key::Left;
+constexpr int KeyRealRules = kit::key::G;
 
 // True in the first frame a key is seen down; holding it does not repeat.
 bool pressed(const UiState& state, int key) {
@@ -62,7 +67,7 @@ void printAndOpenLinks(const UiState& state) {
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 
-// The seven command keys, each tested once, in this order; each sees what the earlier ones did.
+// The eight command keys, each tested once, in this order; each sees what the earlier ones did.
 void runKeyCommands(UiState& state) {
   if (pressed(state, KeyChainSearch)) runChainSearch(state);
   if (pressed(state, KeyLinks)) printAndOpenLinks(state);
@@ -79,6 +84,7 @@ void runKeyCommands(UiState& state) {
   if (pressed(state, KeyPreviousChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
   }
+  if (pressed(state, KeyRealRules)) state.realRules = !state.realRules;
 }
 
 }  // namespace

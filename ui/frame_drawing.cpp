@@ -12,6 +12,9 @@ namespace {
 
 constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color PairBoxGrey = 0xAAAAAA;
+// The real-rules mode's label, at the top right.
+constexpr int RealRulesLabelX = 520;
+constexpr int RealRulesLabelY = 12;
 
 // The pairs of the puzzle on display in a row above its field, first to be played on the left,
 // each with its second colour on top.
@@ -45,4 +48,5 @@ void drawFrame(const UiState& state) {
   kit::drawFormattedText(400, 430, White, "%d/%d", state.currentPuzzleIndex,
                          static_cast<int>(state.puzzleGenerator.puzzles.size()));
   if (state.generateButton) state.generateButton->draw();
+  if (state.realRules) kit::drawText(RealRulesLabelX, RealRulesLabelY, "実戦ルール", White);
 }

@@ -49,6 +49,9 @@ struct UiState {
   Puzzle currentPuzzle;  // the puzzle on display
   std::int32_t currentPuzzleIndex = 0;
 
+  // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
+  bool realRules = false;
+
   // The widgets, made by setupWidgets and destroyed by shutdownWidgets. Each colour-step button
   // is a BlibButton; element i sets step colour i.
   std::vector<std::unique_ptr<ButtonDx>> colorStepButtons;

@@ -10,8 +10,7 @@
 #include "chaingen/chain_search.h"
 #include "field/field_text.h"
 #include "random/random_source.h"
-#include "tests/support/field_picture.h"
-#include "tests/support/step_colors.h"
+#include "tests/chaingen/search_run.h"
 
 namespace {
 
@@ -23,24 +22,10 @@ struct SearchCase {
   std::int64_t visitLimit;
 };
 
-struct SearchRun {
-  std::vector<Field> results;
-  std::int64_t visits = 0;
-  std::string console;
-  int nextDraw = 0;
-};
-
 SearchRun runSearch(const SearchCase& setting,
                     void (*generate)(ChainFieldGenerator&, RandomSource&)) {
-  ChainFieldGenerator generator;
-  std::ostringstream console;
-  generator.console = &console;
-  setStepColors(generator, setting.colors);
-  generator.workField = picture(setting.from);
-  generator.visitLimit = setting.visitLimit;
-  RandomSource random(setting.seed);
-  generate(generator, random);
-  return {generator.results, generator.searchVisits, console.str(), random.draw15()};
+  return runSeededSearch(setting.colors, setting.seed, setting.from, setting.visitLimit, false,
+                         generate);
 }
 
 class BitboardChainSearch : public testing::TestWithParam<SearchCase> {};

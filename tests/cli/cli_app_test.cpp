@@ -7,22 +7,12 @@
 #include <vector>
 
 #include "field/field_text.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-  std::vector<const char*> argv{"kwizblib-cli"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
+CliRun run(const std::vector<std::string>& args) {
+  return runCommandLine(args);
 }
 
 const std::string emptyField(78, '.');
@@ -105,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadInput,
     testing::Values(
         BadInputCase{"NoCommand", {}, "subcommand"},
-        BadInputCase{"UnknownCommand", {"solve"}, "solve"},
+        BadInputCase{"UnknownCommand", {"shuffle"}, "shuffle"},
         BadInputCase{
             "UnknownOption", {"chains", "--count", "1", "--colors", "R", "--fast"}, "--fast"},
         BadInputCase{"CountZero", {"chains", "--count", "0", "--colors", ""}, "--count"},
