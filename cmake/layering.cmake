@@ -12,7 +12,7 @@ set(kwizblib_layers
   "export: field puzzlegen"
   "startup:"
   "worker:"
-  "cli: field chaingen puzzlegen export random"
+  "cli: field chaingen puzzlegen rules export random"
   "kit:"
   "ui: kit field chaingen puzzlegen export random"
   "app: ui kit field chaingen puzzlegen export random startup"
