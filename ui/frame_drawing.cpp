@@ -6,6 +6,8 @@
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
+#include "ui/puzzle_caption_drawing.h"
+#include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -45,6 +47,8 @@ void drawFrame(const UiState& state) {
   kit::drawFormattedText(400, 430, White, "%d/%d", state.currentPuzzleIndex,
                          static_cast<int>(state.puzzleGenerator.puzzles.size()));
   if (state.generateButton) state.generateButton->draw();
+  drawPuzzleCaption(state);
+  drawScreenMessage(state);
   // An open list lies over everything beneath it: buttons, step numbers, the generate button.
   if (state.turnNumComboBox) state.turnNumComboBox->drawList();
   if (state.chainNumComboBox) state.chainNumComboBox->drawList();
