@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_app.h"
 #include "field/field_text.h"
 #include "random/random_source.h"
 #include "rules/vanishing.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/step_colors.h"
 
@@ -67,21 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "GR",
                        true}),
     [](const testing::TestParamInfo<AskedChainCase>& info) { return info.param.name; });
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-  std::vector<const char*> argv{"kwizblib-cli"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;

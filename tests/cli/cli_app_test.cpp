@@ -7,23 +7,9 @@
 #include <vector>
 
 #include "field/field_text.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-  std::vector<const char*> argv{"kwizblib-cli"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
 
 const std::string emptyField(78, '.');
 // Four reds standing in column 1: a chain field of one step.
