@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "chaingen/chain_search.h"
+#include "cli/asked_chain.h"
 #include "cli/plain_number.h"
 #include "cli/shown_text.h"
 #include "cli/start_field.h"
@@ -177,6 +179,18 @@ void setUpChains(CLI::App& command, Settings& settings) {
   addRealRules(command, settings);
 }
 
+// With ojama in the start field, leaves out the fields found that fire differently when ojama
+// follow the game's rule, and says how many on the console (nothing when none).
+void leaveOutOjamaMisfires(ChainFieldGenerator& generator, std::ostream& console) {
+  if (!holdsOjama(generator.workField)) return;
+  const std::size_t found = generator.results.size();
+  const int leftOut = leaveOutMisfiringFields(generator);
+  if (leftOut == 0) return;
+  console << "kwizblib-cli: left out " << leftOut << " of " << found
+          << " fields found: they fire a different chain when ojama never group and vanish "
+             "beside a vanishing group\n";
+}
+
 int runChains(const Settings& settings, Output output) {
   ChainFieldGenerator generator;
   generator.console = &output.console;
@@ -192,6 +206,7 @@ int runChains(const Settings& settings, Output output) {
   }
   RandomSource random(seedFrom(settings));
   generateChainFields(generator, random);
+  leaveOutOjamaMisfires(generator, output.console);
   for (const Field& field : generator.results) output.results << fieldText(field) << '\n';
   return StatusDone;
 }

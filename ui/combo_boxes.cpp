@@ -66,6 +66,11 @@ void ComboBoxDx::update() {
 }
 
 void ComboBoxDx::draw() const {
+  drawHead();
+  drawList();
+}
+
+void ComboBoxDx::drawHead() const {
   kit::drawBox(x, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
   kit::drawBox(x + 1, y + 1, x + HeadWidth, y + HeadHeight,
                open ? OpenGrey : (hovered ? HoverGrey : HeadGrey));
@@ -76,6 +81,9 @@ void ComboBoxDx::draw() const {
   kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
   kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth - 1, y + HeadHeight - 1, OpenGrey);
   kit::drawTriangle(x + 25, y + 6, x + 37, y + 6, x + 31, y + 13, Black);
+}
+
+void ComboBoxDx::drawList() const {
   if (!open) return;
   for (int i = 0; i < itemCount; ++i) {
     const int top = listTop + RowHeight * i;

@@ -31,6 +31,12 @@ class ComboBoxDx {
   // Draws the head and, while open, the list.
   void draw() const;
 
+  // Draws the head alone.
+  void drawHead() const;
+
+  // Draws the list when open, nothing when closed; the screen draws it last, over its neighbours.
+  void drawList() const;
+
   // The selected row: read from the setting the selector shows, never stored in it.
   virtual std::int32_t selected() const = 0;
 

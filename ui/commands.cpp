@@ -8,6 +8,8 @@
 #include "kit/kit.h"
 #include "rules/real_rule_puzzles.h"
 #include "ui/buttons.h"
+#include "ui/puzzle_origin.h"
+#include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 void runChainSearch(UiState& state) {
@@ -15,7 +17,10 @@ void runChainSearch(UiState& state) {
   generator.workField = Field{};
   generator.realRules = state.realRules;
   generateChainFields(generator, state.random);
-  if (generator.results.empty()) return;
+  if (generator.results.empty()) {
+    showScreenMessage(state, "連鎖が見つかりません: 色の並びを変えてください");
+    return;
+  }
   state.chainFields = generator.results;
   state.currentChainField = state.chainFields.front();
   state.currentChainIndex = 0;
@@ -27,7 +32,11 @@ void runPuzzleGeneration(UiState& state) {
   generator.realRules = state.realRules;
   generatePuzzles(generator, state.random);
   keepRealRulePuzzles(generator);
-  if (generator.puzzles.empty()) return;
+  if (generator.puzzles.empty()) {
+    showScreenMessage(state, "問題を作れません: 手数を減らすか別の連鎖で");
+    return;
+  }
+  notePuzzleOrigin(state);
   state.currentPuzzle = generator.puzzles.front();
   state.currentPuzzleIndex = 0;
 }
@@ -92,6 +101,7 @@ void runKeyCommands(UiState& state) {
 // A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
 // list is read afresh before each button.
 void updateFrame(UiState& state) {
+  expireScreenMessage(state);
   if (state.generateButton) state.generateButton->update();
   if (state.chainNumComboBox) state.chainNumComboBox->update();
   if (state.turnNumComboBox) state.turnNumComboBox->update();

@@ -6,6 +6,8 @@
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
+#include "ui/puzzle_caption_drawing.h"
+#include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -35,8 +37,8 @@ void drawFrame(const UiState& state) {
   kit::drawFormattedText(250, 430, White, "%d/%d", state.currentChainIndex,
                          static_cast<int>(state.chainFields.size()));
   for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button->draw();
-  if (state.turnNumComboBox) state.turnNumComboBox->draw();
-  if (state.chainNumComboBox) state.chainNumComboBox->draw();  // its open list over the buttons
+  if (state.turnNumComboBox) state.turnNumComboBox->drawHead();
+  if (state.chainNumComboBox) state.chainNumComboBox->drawHead();
   kit::drawText(300, 50, "KwizBlib設定", White);
   kit::drawText(350, 82, "連鎖するべし", White);
   for (int i = 1; i <= state.chainGenerator.chainCount; ++i) {
@@ -49,4 +51,9 @@ void drawFrame(const UiState& state) {
                          static_cast<int>(state.puzzleGenerator.puzzles.size()));
   if (state.generateButton) state.generateButton->draw();
   if (state.realRules) kit::drawText(RealRulesLabelX, RealRulesLabelY, "実戦ルール", White);
+  drawPuzzleCaption(state);
+  drawScreenMessage(state);
+  // An open list lies over everything beneath it: buttons, step numbers, the generate button.
+  if (state.turnNumComboBox) state.turnNumComboBox->drawList();
+  if (state.chainNumComboBox) state.chainNumComboBox->drawList();
 }

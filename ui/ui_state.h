@@ -18,6 +18,8 @@
 #include "random/random_source.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/puzzle_origin.h"
+#include "ui/screen_message.h"
 
 inline constexpr int KeyCount = 256;
 
@@ -48,6 +50,9 @@ struct UiState {
   PuzzleGenerator puzzleGenerator;
   Puzzle currentPuzzle;  // the puzzle on display
   std::int32_t currentPuzzleIndex = 0;
+  PuzzleOrigin puzzleOrigin;  // the chain field the puzzle list was made from
+
+  ScreenMessage screenMessage;  // a search or generation that gave nothing, said for a moment
 
   // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
   bool realRules = false;

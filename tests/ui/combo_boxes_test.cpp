@@ -245,7 +245,7 @@ TEST_F(ComboBoxesTest, HeadShowsTheSelectedItem) {
   EXPECT_NE(pixelsOf(306, 281, 327, 299), chainHead);
 }
 
-TEST_F(ComboBoxesTest, OpenListCoversTheButtonsHighlightsTheRowUnderTheCursorUnderTheNumbers) {
+TEST_F(ComboBoxesTest, OpenListCoversTheButtonsAndStepNumbersHighlightingTheRowUnderTheCursor) {
   openChainList();
   moveTo(340, 130);  // row "2"
   frame();
@@ -255,10 +255,21 @@ TEST_F(ComboBoxesTest, OpenListCoversTheButtonsHighlightsTheRowUnderTheCursorUnd
   EXPECT_TRUE(allPixels(330, 136, 345, 141, 0xAAAAAA)) << "row 2 under the cursor";
   EXPECT_TRUE(allPixels(330, 241, 345, 261, 0x888888)) << "row 8, the last";
   EXPECT_TRUE(allPixels(305, 262, 345, 270, 0)) << "nothing below the last row";
-  // White ink over the grey rows can only come from the step number drawn after the list.
+  // The rows hold grey and their black item text only: no white ink of a step number "1." to
+  // "4." beneath shows through.
   int light = 0;
-  for (kit::Color pixel : pixelsOf(305, 110, 330, 130)) light += ((pixel >> 16) & 0xFF) > 0xB0;
-  EXPECT_GT(light, 0) << "the step number 1. is drawn over the list";
+  for (kit::Color pixel : pixelsOf(305, 101, 345, 261)) light += ((pixel >> 16) & 0xFF) > 0xB0;
+  EXPECT_EQ(light, 0) << "a step number shows through the open list";
+}
+
+TEST_F(ComboBoxesTest, OpenTurnListCoversTheGenerateButton) {
+  openTurnList();
+  moveTo(500, 20);
+  frame();
+  kit::clearScreen();
+  drawFrame(appState().ui);
+  EXPECT_TRUE(allPixels(330, 362, 345, 381, 0x888888)) << "row 4 to its last pixel row";
+  EXPECT_NE(kit::pixelAt(340, 381), 0x888888u) << "the button goes on below the list";
 }
 
 }  // namespace
