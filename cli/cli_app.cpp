@@ -371,11 +371,21 @@ void setUpSolve(CLI::App& command, Settings& settings) {
   addRealRules(command, settings);
 }
 
+// More answers than this are counted but not listed: the list would not fit in memory.
+constexpr std::int64_t MaxListedAnswers = 1'000'000;
+
 int runSolve(const Settings& settings, Output output) {
   const SolveInput input = solveInputFrom(settings);
-  const Answers answers =
-      findAnswers(input.field, input.pairs, input.goal, RuleSet{settings.realRules});
-  output.results << "answers " << answers.count << '\n';
+  const RuleSet rules{settings.realRules};
+  AnswerSolver solver;
+  const std::int64_t count = solver.countAnswers(input.field, input.pairs, input.goal, rules);
+  output.results << "answers " << count << '\n';
+  if (count > MaxListedAnswers) {
+    output.console << "kwizblib-cli: " << count << " answers are too many to list (at most "
+                   << MaxListedAnswers << "); only their number is printed\n";
+    return StatusDone;
+  }
+  const Answers answers = solver.findAnswers(input.field, input.pairs, input.goal, rules);
   for (const Answer& answer : answers.list) {
     std::vector<std::string> placements;
     for (const PairPlacement placement : answer) placements.push_back(placementText(placement));

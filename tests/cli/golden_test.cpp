@@ -120,4 +120,14 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenOutput,
                            return info.param;
                          });
 
+// Answer counts, one-answer puzzles and the real rules.
+INSTANTIATE_TEST_SUITE_P(Answers, GoldenOutput,
+                         testing::Values("solve_red_pair_on_two_reds", "solve_link_real_rules",
+                                         "puzzles_answers_seed3", "puzzles_unique_seed3",
+                                         "collect_unique_real_rules_seed1",
+                                         "chains_real_rules_seed2", "generate_real_rules_seed1"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
 }  // namespace

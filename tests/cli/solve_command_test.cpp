@@ -107,6 +107,15 @@ TEST(SolveCommand, EveryLineIsAnAnswerAndTheirNumberIsTheCount) {
   EXPECT_EQ(first, "answers " + std::to_string(count));
 }
 
+TEST(SolveCommand, TooManyAnswersToListAreOnlyCounted) {
+  // Six pairs on the empty field, the last one to fire a single step: millions of ways.
+  const CliRun run = runCommandLine(solve(Field{}, "RG,BY,RG,BY,RG,RR", {"--chain", "1"}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "answers 6795976\n");
+  EXPECT_NE(run.err.find("too many to list"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
 TEST_P(RefusedInOneLine, OneLineStatusTwo) {
   const CliRun run = runCommandLine(GetParam().args);
   EXPECT_TRUE(refusedInOneLine(run)) << run.status << " " << run.out << run.err;
