@@ -53,11 +53,38 @@ inline Lanes fieldCells() {
   return lanesOf({0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0, 0});
 }
 
+// Entry [column - 1][row - 1]: the words of that single cell. Read from a table because
+// writing one word into a zeroed array and loading it whole stalls the load.
+inline constexpr auto singleCellWords = [] {
+  std::array<std::array<LaneWords, FieldRows>, FieldColumns> table{};
+  for (int column = 0; column < FieldColumns; ++column) {
+    for (int row = 0; row < FieldRows; ++row) {
+      table[column][row][column] = static_cast<std::uint16_t>(1u << row);
+    }
+  }
+  return table;
+}();
+
 // The single cell (column, row), both inside the field.
 inline Lanes cellBit(int column, int row) {
-  LaneWords words{};
-  words[column - 1] = static_cast<std::uint16_t>(1u << (row - 1));
-  return lanesOf(words);
+  return lanesOf(singleCellWords[column - 1][row - 1]);
+}
+
+// The number of cells in the mask, counted with shifts and adds on two 64-bit halves (a plain
+// std::popcount becomes a library call on the baseline instruction set):
+//   pairs of bits summed, then nibbles, then bytes, then the byte sums gathered by a multiply.
+inline int cellCount(Lanes cells) {
+  const LaneWords words = cells.words();
+  int count = 0;
+  for (int half = 0; half < 2; ++half) {
+    std::uint64_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 16) | words[4 * half + i];
+    v -= (v >> 1) & 0x5555555555555555u;
+    v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    count += static_cast<int>((v * 0x0101010101010101u) >> 56);
+  }
+  return count;
 }
 
 // Every cell that holds a piece.

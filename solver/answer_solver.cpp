@@ -67,7 +67,7 @@ bool pairVanishes(const Bitboard& board, const std::array<Piece, 2>& pieces,
   // Apart, both next to pieces of their colour: they vanish only joined through one group.
   const Lanes pCell = cellBit(p.column, p.row);
   const Lanes within = (board.codes[p.slot] | pCell | cellBit(q.column, q.row)) & countedRows();
-  return floodFill(pCell, within).bitCount() >= 4;
+  return cellCount(floodFill(pCell, within)) >= 4;
 }
 
 void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
@@ -94,7 +94,7 @@ int chainOfLastPair(Bitboard& board, const std::array<Piece, 2>& pieces, bool st
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
     const Lanes group = floodFill(cell, board.codes[piece.slot] & counted);
-    if (group.bitCount() >= 4) gone |= group;
+    if (cellCount(group) >= 4) gone |= group;
   }
   if (gone.isZero()) return 0;
   return fireBoardChainFrom(board, gone | ojamaBeside(board, gone), goal);
