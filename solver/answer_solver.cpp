@@ -7,6 +7,7 @@
 #include "rules/placements.h"
 #include "rules/real_rules.h"
 #include "solver/answers.h"
+#include "solver/first_vanish_boards.h"
 #include "solver/landing_marks.h"
 #include "solver/position_memo.h"
 
@@ -29,6 +30,7 @@ struct Search {
   std::array<PairPlacement, MaxAnswerPairs> path{};
   PositionMemo* memo = nullptr;
   std::vector<Answer>* list = nullptr;  // null when only counting
+  FirstVanishBoards firstVanish;        // of the position before the last pair
 };
 
 // The two pieces of the pair in landing order, on the board's heights; false when one would
@@ -82,22 +84,54 @@ bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
 }
 
-// The chain the last pair fires, known to make something vanish, counted up to one past the
-// goal: its first step is the groups the new pieces joined, which spares a search of the board.
-int chainOfLastPair(Bitboard& board, const std::array<Piece, 2>& pieces, bool startVanishes,
-                    int goal) {
-  if (startVanishes) return fireBoardChain(board, goal);
+// The cells the pieces joined that vanish: their groups of four or more within rows 1-12.
+Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces) {
   const Lanes counted = countedRows();
   Lanes gone;
   for (const Piece& piece : pieces) {
     if (piece.row >= FieldRows) continue;
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
-    const Lanes group = floodFill(cell, board.codes[piece.slot] & counted);
+    const Lanes group = floodFill(cell, dropped.codes[piece.slot] & counted);
     if (cellCount(group) >= 4) gone |= group;
   }
+  return gone;
+}
+
+// The chain the last pair fires on `dropped` (the position with the pair on it), known to make
+// something vanish, counted up to one past the goal; `left` gets the board the chain leaves.
+// Its first step is the groups the new pieces joined, which spares a search of the board, and
+// what that step leaves of the position is shared by the drops that take the same cells of it:
+// a piece of the pair that did not vanish was on top of its column and lands on top again.
+int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
+                    FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
+  const Lanes gone = groupsJoined(dropped, pieces);
   if (gone.isZero()) return 0;
-  return fireBoardChainFrom(board, gone | ojamaBeside(board, gone), goal);
+  const Lanes pairCells =
+      cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
+  const FirstVanishBoards::Boards& after =
+      firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
+  left = after.settled;
+  Lanes stayed;  // the pair's piece still there, at most one
+  int stayedSlot = 0;
+  for (const Piece& piece : pieces) {
+    if (!(gone & cellBit(piece.column, piece.row)).isZero()) continue;
+    std::uint8_t& height = left.heights[piece.column - 1];
+    ++height;
+    stayed = cellBit(piece.column, height);
+    stayedSlot = piece.slot;
+    left.codes[piece.slot] |= stayed;
+  }
+  Lanes second;
+  if (after.vanishesAlone) {
+    second = vanishingCells(left);
+  } else if (!stayed.isZero()) {  // only the piece that stayed can start a new group
+    const Lanes group = floodFill(stayed, left.codes[stayedSlot] & countedRows());
+    if (cellCount(group) >= 4) second = group | ojamaBeside(left, group);
+  }
+  if (second.isZero()) return 1;
+  if (goal < 2) return 2;
+  return 1 + fireBoardChainFrom(left, second, goal - 1);
 }
 
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
@@ -116,6 +150,7 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
                                             : landingMarks(board.codes[codeSlot(colors.color2)]);
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
+  if (last) s.firstVanish.startAt(board);
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
@@ -135,7 +170,13 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       total += countFrom(s, next, depth + 1);
       continue;
     }
-    if (chainOfLastPair(next, pieces, depth == 0 && s.startVanishes, s.goal) != s.goal) continue;
+    if (depth == 0 && s.startVanishes) {
+      if (fireBoardChain(next, s.goal) != s.goal) continue;
+    } else {
+      Bitboard left;
+      if (chainOfLastPair(next, pieces, s.firstVanish, s.goal, left) != s.goal) continue;
+      next = left;
+    }
     if (s.realRules && lossCellFilled(next)) continue;
     ++total;
     if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
