@@ -98,37 +98,57 @@ Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces) 
   return gone;
 }
 
+// True when a piece of the slot on top of `column` of the board would join a group of four.
+bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
+  const int row = board.heights[column - 1] + 1;
+  if (row >= FieldRows) return false;
+  const Lanes cell = cellBit(column, row);
+  const Lanes mine = board.codes[slot] & countedRows();
+  const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
+  if ((around & mine).isZero()) return false;
+  return cellCount(floodFill(cell, mine | cell)) >= 4;
+}
+
+// `board` with a piece of the slot put on top of `column`.
+void putOnTop(Bitboard& board, int column, int slot) {
+  std::uint8_t& height = board.heights[column - 1];
+  ++height;
+  board.codes[slot] |= cellBit(column, height);
+}
+
 // The chain the last pair fires on `dropped` (the position with the pair on it), known to make
-// something vanish, counted up to one past the goal; `left` gets the board the chain leaves.
-// Its first step is the groups the new pieces joined, which spares a search of the board, and
-// what that step leaves of the position is shared by the drops that take the same cells of it:
-// a piece of the pair that did not vanish was on top of its column and lands on top again.
+// something vanish, counted up to one past the goal; `left` gets the board the chain leaves
+// when it is as long as the goal. Its first step is the groups the new pieces joined, which
+// spares a search of the board. A piece of the pair that did not vanish was on top of its
+// column and stays on top through the chain; as long as it joins no group, the chain is the
+// one the rest of the position fires alone, shared by the drops that take the same cells.
 int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
                     FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
   const Lanes gone = groupsJoined(dropped, pieces);
   if (gone.isZero()) return 0;
   const Lanes pairCells =
       cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
-  const FirstVanishBoards::Boards& after =
+  const FirstVanishBoards::Chain& rest =
       firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
-  left = after.settled;
-  Lanes stayed;  // the pair's piece still there, at most one
-  int stayedSlot = 0;
+  const Piece* stayed = nullptr;  // at most one: a piece of the pair is in the first step
   for (const Piece& piece : pieces) {
-    if (!(gone & cellBit(piece.column, piece.row)).isZero()) continue;
-    std::uint8_t& height = left.heights[piece.column - 1];
-    ++height;
-    stayed = cellBit(piece.column, height);
-    stayedSlot = piece.slot;
-    left.codes[piece.slot] |= stayed;
+    if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
   }
-  Lanes second;
-  if (after.vanishesAlone) {
-    second = vanishingCells(left);
-  } else if (!stayed.isZero()) {  // only the piece that stayed can start a new group
-    const Lanes group = floodFill(stayed, left.codes[stayedSlot] & countedRows());
-    if (cellCount(group) >= 4) second = group | ojamaBeside(left, group);
+  bool alone = rest.complete;
+  for (int i = 0; alone && stayed != nullptr && i < rest.boardCount; ++i) {
+    alone = !joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot);
   }
+  if (alone) {
+    const int length = 1 + rest.steps;
+    if (length == goal) {
+      left = rest.boards[rest.boardCount - 1];
+      if (stayed != nullptr) putOnTop(left, stayed->column, stayed->slot);
+    }
+    return length;
+  }
+  left = rest.boards[0];
+  if (stayed != nullptr) putOnTop(left, stayed->column, stayed->slot);
+  const Lanes second = vanishingCells(left);
   if (second.isZero()) return 1;
   if (goal < 2) return 2;
   return 1 + fireBoardChainFrom(left, second, goal - 1);
@@ -150,7 +170,7 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
                                             : landingMarks(board.codes[codeSlot(colors.color2)]);
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
-  if (last) s.firstVanish.startAt(board);
+  if (last) s.firstVanish.startAt(board, s.goal - 1);
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;

@@ -4,20 +4,37 @@
 
 namespace {
 
-void settleWithout(const Bitboard& position, Lanes taken, FirstVanishBoards::Boards& boards) {
-  boards.settled = position;
-  removeAndSettle(boards.settled, taken);
-  boards.vanishesAlone = !vanishingCells(boards.settled).isZero();
+void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
+                 FirstVanishBoards::Chain& chain) {
+  chain.boards[0] = position;
+  removeAndSettle(chain.boards[0], taken);
+  chain.boardCount = 1;
+  chain.steps = 0;
+  chain.complete = true;
+  while (chain.steps <= stepLimit) {
+    const Bitboard& last = chain.boards[chain.boardCount - 1];
+    const Lanes cells = vanishingCells(last);
+    if (cells.isZero()) return;
+    if (chain.boardCount == FirstVanishBoards::KeptBoards) {
+      chain.complete = false;
+      return;
+    }
+    Bitboard& next = chain.boards[chain.boardCount];
+    next = last;
+    removeAndSettle(next, cells);
+    ++chain.boardCount;
+    ++chain.steps;
+  }
 }
 
 }  // namespace
 
-const FirstVanishBoards::Boards& FirstVanishBoards::after(Lanes taken) {
+const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
   for (int i = 0; i < used_; ++i) {
-    if (taken_[i] == taken) return boards_[i];
+    if (taken_[i] == taken) return chains_[i];
   }
-  Boards& boards = used_ < Kept ? boards_[used_] : spare_;
+  Chain& chain = used_ < Kept ? chains_[used_] : spare_;
   if (used_ < Kept) taken_[used_++] = taken;
-  settleWithout(*position_, taken, boards);
-  return boards;
+  fireWithout(*position_, taken, stepLimit_, chain);
+  return chain;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// For one position before the last pair: the boards its first vanish leaves. Most drops of the
-// last pair that make something vanish take the same cells of the position (the group of three
-// one of its pieces joins), and differ only in where the other piece ends up; the settled rest
-// is worked out once per set of cells taken, and the piece that stayed is put back on top.
+// For one position before the last pair: the chains its first vanish leaves behind. Most drops
+// of the last pair that make something vanish take the same cells of the position (the group
+// of three one of its pieces joins) and differ only in where the other piece ends up. The rest
+// of the position is settled and its chain fired once per set of cells taken; a drop then only
+// checks that the piece that stayed, always on top of its column, joins no group on the way.
 
 #include <array>
 
@@ -10,25 +11,34 @@
 
 class FirstVanishBoards {
  public:
-  struct Boards {
-    Bitboard settled;            // the position without the cells taken, settled
-    bool vanishesAlone = false;  // the settled board holds a group of four by itself
+  static constexpr int KeptBoards = 8;
+
+  // What the position leaves once some of its cells vanished: the settled board and the
+  // board after each further step of its own chain, fired up to one step past a limit.
+  struct Chain {
+    std::array<Bitboard, KeptBoards> boards;
+    int boardCount = 0;
+    int steps = 0;         // the steps fired after the first vanish
+    bool complete = true;  // false when the boards ran out before the chain ended
   };
 
-  // Forgets the boards of the previous position; `position` must outlive the calls of after().
-  void startAt(const Bitboard& position) {
+  // Forgets the chains of the previous position; `position` must outlive the calls of after().
+  void startAt(const Bitboard& position, int stepLimit) {
     position_ = &position;
+    stepLimit_ = stepLimit;
     used_ = 0;
   }
 
-  // The position once `taken`, some of its own cells, vanished and the rest settled.
-  const Boards& after(Lanes taken);
+  // The chain of the position once `taken`, some of its own cells, vanished, counted up to
+  // one step past the limit given to startAt.
+  const Chain& after(Lanes taken);
 
  private:
   static constexpr int Kept = 6;
   const Bitboard* position_ = nullptr;
+  int stepLimit_ = 0;
   std::array<Lanes, Kept> taken_{};
-  std::array<Boards, Kept> boards_{};
+  std::array<Chain, Kept> chains_{};
   int used_ = 0;
-  Boards spare_;  // for sets of cells met once the table is full
+  Chain spare_;  // for sets of cells met once the table is full
 };
