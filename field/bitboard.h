@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "field/field.h"
 #include "field/lanes.h"
@@ -70,21 +71,21 @@ inline Lanes cellBit(int column, int row) {
   return lanesOf(singleCellWords[column - 1][row - 1]);
 }
 
-// The number of cells in the mask, counted with shifts and adds on two 64-bit halves (a plain
-// std::popcount becomes a library call on the baseline instruction set):
-//   pairs of bits summed, then nibbles, then bytes, then the byte sums gathered by a multiply.
+// The number of cells in the mask, counted with shifts and adds on its two 64-bit halves (a
+// plain std::popcount becomes a library call on the baseline instruction set): bits summed in
+// pairs, then in nibbles (at most 4 each, so the two halves add without overflow), then in
+// bytes, and the byte sums gathered by a multiply into the top byte.
 inline int cellCount(Lanes cells) {
   const LaneWords words = cells.words();
-  int count = 0;
-  for (int half = 0; half < 2; ++half) {
-    std::uint64_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 16) | words[4 * half + i];
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), words.data(), sizeof(halves));
+  std::uint64_t sum = 0;
+  for (std::uint64_t v : halves) {
     v -= (v >> 1) & 0x5555555555555555u;
-    v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
-    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    count += static_cast<int>((v * 0x0101010101010101u) >> 56);
+    sum += (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
   }
-  return count;
+  sum = (sum & 0x0F0F0F0F0F0F0F0Fu) + ((sum >> 4) & 0x0F0F0F0F0F0F0F0Fu);
+  return static_cast<int>((sum * 0x0101010101010101u) >> 56);
 }
 
 // Every cell that holds a piece.

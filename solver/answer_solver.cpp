@@ -25,7 +25,7 @@ struct Search {
   int goal = 0;
   bool realRules = false;
   bool startVanishes = false;  // the start field already holds a group of four
-  std::array<PairColors, MaxAnswerPairs> pairs{};
+  std::array<std::array<int, 2>, MaxAnswerPairs> slots{};  // the slots of each pair's colours
   std::array<PlacementList, MaxAnswerPairs> candidates{};
   std::array<PairPlacement, MaxAnswerPairs> path{};
   PositionMemo* memo = nullptr;
@@ -35,12 +35,10 @@ struct Search {
 
 // The two pieces of the pair in landing order, on the board's heights; false when one would
 // land above row 13.
-bool landOnBoard(const Bitboard& board, PairPlacement placement, PairColors colors,
+bool landOnBoard(const Bitboard& board, PairPlacement placement, int slot1, int slot2,
                  std::array<Piece, 2>& pieces) {
   const int first = placement.column;
   const int second = secondColumn(placement);
-  const int slot1 = codeSlot(colors.color1);
-  const int slot2 = codeSlot(colors.color2);
   const int row = board.heights[first - 1] + 1;
   if (first != second) {
     pieces = {{{first, row, slot1}, {second, board.heights[second - 1] + 1, slot2}}};
@@ -162,12 +160,11 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       depth > 0 && depth + 1 < s.pairCount ? s.memo->slotOf(board, known) : nullptr;
   if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
 
-  const PairColors colors = s.pairs[depth];
+  const auto [slot1, slot2] = s.slots[depth];
   const bool last = depth + 1 == s.pairCount;
   std::array<LandingMarks, 2> marks;
-  marks[0] = landingMarks(board.codes[codeSlot(colors.color1)]);
-  marks[1] = colors.color1 == colors.color2 ? marks[0]
-                                            : landingMarks(board.codes[codeSlot(colors.color2)]);
+  marks[0] = landingMarks(board.codes[slot1]);
+  marks[1] = slot1 == slot2 ? marks[0] : landingMarks(board.codes[slot2]);
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
   if (last) s.firstVanish.startAt(board, s.goal - 1);
@@ -175,9 +172,9 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<Piece, 2> pieces;
-    if (!landOnBoard(board, placement, colors, pieces)) continue;
+    if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
     // The marks follow the pieces: the piece landing first may be either colour.
-    const bool firstIsColor1 = pieces[0].slot == codeSlot(colors.color1);
+    const bool firstIsColor1 = pieces[0].slot == slot1;
     const bool vanishes =
         (depth == 0 && s.startVanishes) ||
         pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
@@ -219,7 +216,7 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   std::size_t positions = 0;
   std::size_t atDepth = 1;
   for (int depth = 0; depth < s.pairCount; ++depth) {
-    s.pairs[depth] = pairs[depth];
+    s.slots[depth] = {codeSlot(pairs[depth].color1), codeSlot(pairs[depth].color2)};
     s.candidates[depth] = pairPlacements(pairs[depth]);
     if (depth > 0 && depth + 1 < s.pairCount) positions += atDepth;
     atDepth = std::min<std::size_t>(atDepth * s.candidates[depth].size(), std::size_t{1} << 20);
