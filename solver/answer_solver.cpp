@@ -78,6 +78,39 @@ void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
   }
 }
 
+// For a pair of two colours, whose drop makes something vanish exactly when one of its pieces
+// lands where it joins three or more of its colour: bit 0 of entry c - 1 tells it for a piece
+// landing on top of column c, bit 1 for one landing a row higher (the upper piece of a pair
+// dropped upright).
+struct TopFires {
+  std::array<unsigned, FieldColumns> color1{};
+  std::array<unsigned, FieldColumns> color2{};
+};
+
+TopFires topFires(const Bitboard& board, const std::array<LandingMarks, 2>& marks) {
+  TopFires tops;
+  for (int column = 0; column < FieldColumns; ++column) {
+    tops.color1[column] = marks[0].fires[column] >> board.heights[column];
+    tops.color2[column] = marks[1].fires[column] >> board.heights[column];
+  }
+  return tops;
+}
+
+// True when the drop of a pair of two colours makes something vanish (when it is legal).
+bool twoColoursVanish(const TopFires& tops, PairPlacement placement) {
+  const int first = placement.column - 1;
+  const int second = secondColumn(placement) - 1;
+  unsigned fires = 0;
+  if (first != second) {
+    fires = tops.color1[first] | tops.color2[second];
+  } else if (placement.rotation == 2) {  // colour 1 below
+    fires = tops.color1[first] | (tops.color2[first] >> 1);
+  } else {
+    fires = tops.color2[first] | (tops.color1[first] >> 1);
+  }
+  return (fires & 1u) != 0;
+}
+
 bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
 }
@@ -168,8 +201,12 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
   if (last) s.firstVanish.startAt(board, s.goal - 1);
+  // Most drops of the last pair make nothing vanish; for two colours that shows at a glance.
+  const bool glance = last && slot1 != slot2 && !(depth == 0 && s.startVanishes);
+  const TopFires tops = glance ? topFires(board, marks) : TopFires{};
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
+    if (glance && !twoColoursVanish(tops, placement)) continue;
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<Piece, 2> pieces;
     if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
