@@ -96,35 +96,45 @@ TopFires topFires(const Bitboard& board, const std::array<LandingMarks, 2>& mark
   return tops;
 }
 
-// True when the drop of a pair of two colours makes something vanish (when it is legal).
-bool twoColoursVanish(const TopFires& tops, PairPlacement placement) {
+// For a pair of two colours, which of its pieces vanish when dropped (if legal): bit 0 for
+// the piece landing first, bit 1 for the other, in the order landOnBoard gives them.
+unsigned twoColoursFiring(const TopFires& tops, PairPlacement placement) {
   const int first = placement.column - 1;
   const int second = secondColumn(placement) - 1;
-  unsigned fires = 0;
+  unsigned lower = 0;
+  unsigned other = 0;
   if (first != second) {
-    fires = tops.color1[first] | tops.color2[second];
+    lower = tops.color1[first];
+    other = tops.color2[second];
   } else if (placement.rotation == 2) {  // colour 1 below
-    fires = tops.color1[first] | (tops.color2[first] >> 1);
+    lower = tops.color1[first];
+    other = tops.color2[first] >> 1;
   } else {
-    fires = tops.color2[first] | (tops.color1[first] >> 1);
+    lower = tops.color2[first];
+    other = tops.color1[first] >> 1;
   }
-  return (fires & 1u) != 0;
+  return (lower & 1u) | ((other & 1u) << 1);
 }
 
 bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
 }
 
+// Which pieces of the pair vanish, when known beforehand: bit i for pieces[i].
+inline constexpr unsigned FiringUnknown = ~0u;
+
 // The cells the pieces joined that vanish: their groups of four or more within rows 1-12.
-Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces) {
+// With `firing` known, only those pieces' groups are grown, and not counted.
+Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing) {
   const Lanes counted = countedRows();
   Lanes gone;
-  for (const Piece& piece : pieces) {
-    if (piece.row >= FieldRows) continue;
+  for (int i = 0; i < 2; ++i) {
+    const Piece& piece = pieces[i];
+    if (piece.row >= FieldRows || ((firing >> i) & 1u) == 0) continue;
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
     const Lanes group = floodFill(cell, dropped.codes[piece.slot] & counted);
-    if (cellCount(group) >= 4) gone |= group;
+    if (firing != FiringUnknown || cellCount(group) >= 4) gone |= group;
   }
   return gone;
 }
@@ -153,9 +163,9 @@ void putOnTop(Bitboard& board, int column, int slot) {
 // spares a search of the board. A piece of the pair that did not vanish was on top of its
 // column and stays on top through the chain; as long as it joins no group, the chain is the
 // one the rest of the position fires alone, shared by the drops that take the same cells.
-int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
+int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing,
                     FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
-  const Lanes gone = groupsJoined(dropped, pieces);
+  const Lanes gone = groupsJoined(dropped, pieces, firing);
   if (gone.isZero()) return 0;
   const Lanes pairCells =
       cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
@@ -206,7 +216,8 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   const TopFires tops = glance ? topFires(board, marks) : TopFires{};
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
-    if (glance && !twoColoursVanish(tops, placement)) continue;
+    const unsigned firing = glance ? twoColoursFiring(tops, placement) : FiringUnknown;
+    if (firing == 0) continue;
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<Piece, 2> pieces;
     if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
@@ -228,7 +239,7 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       if (fireBoardChain(next, s.goal) != s.goal) continue;
     } else {
       Bitboard left;
-      if (chainOfLastPair(next, pieces, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (chainOfLastPair(next, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
       next = left;
     }
     if (s.realRules && lossCellFilled(next)) continue;
