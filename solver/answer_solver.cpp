@@ -223,8 +223,9 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
     if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
     // The marks follow the pieces: the piece landing first may be either colour.
     const bool firstIsColor1 = pieces[0].slot == slot1;
+    // At a glance, a drop that got here has a piece that vanishes.
     const bool vanishes =
-        (depth == 0 && s.startVanishes) ||
+        (depth == 0 && s.startVanishes) || glance ||
         pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
     if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
     Bitboard next = board;
