@@ -133,7 +133,7 @@ Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces, 
     if (piece.row >= FieldRows || ((firing >> i) & 1u) == 0) continue;
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
-    const Lanes group = floodFill(cell, dropped.codes[piece.slot] & counted);
+    const Lanes group = floodFill(cell, (dropped.codes[piece.slot] | cell) & counted);
     if (firing != FiringUnknown || cellCount(group) >= 4) gone |= group;
   }
   return gone;
@@ -157,12 +157,14 @@ void putOnTop(Bitboard& board, int column, int slot) {
   board.codes[slot] |= cellBit(column, height);
 }
 
-// The chain the last pair fires on `dropped` (the position with the pair on it), known to make
-// something vanish, counted up to one past the goal; `left` gets the board the chain leaves
-// when it is as long as the goal. Its first step is the groups the new pieces joined, which
-// spares a search of the board. A piece of the pair that did not vanish was on top of its
-// column and stays on top through the chain; as long as it joins no group, the chain is the
-// one the rest of the position fires alone, shared by the drops that take the same cells.
+// The chain the last pair fires on `dropped`, the position with the pair on it (or without it
+// when `firing` is known: the pieces' groups are then of one colour each and do not meet),
+// known to make something vanish, counted up to one past the goal; `left` gets the board the
+// chain leaves when it is as long as the goal. Its first step is the groups the new pieces
+// joined, which spares a search of the board. A piece of the pair that did not vanish was on
+// top of its column and stays on top through the chain; as long as it joins no group, the
+// chain is the one the rest of the position fires alone, shared by the drops that take the
+// same cells.
 int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing,
                     FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
   const Lanes gone = groupsJoined(dropped, pieces, firing);
@@ -193,6 +195,12 @@ int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
   if (second.isZero()) return 1;
   if (goal < 2) return 2;
   return 1 + fireBoardChainFrom(left, second, goal - 1);
+}
+
+// Lists the path as an answer when listing; returns 1, the answer counted.
+std::int64_t answerFound(Search& s) {
+  if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
+  return 1;
 }
 
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
@@ -228,9 +236,16 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
         (depth == 0 && s.startVanishes) || glance ||
         pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
     if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
+    s.path[depth] = placement;
+    if (glance) {  // the pieces' groups are of one colour each: the position serves as it is
+      Bitboard left;
+      if (chainOfLastPair(board, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (s.realRules && lossCellFilled(left)) continue;
+      total += answerFound(s);
+      continue;
+    }
     Bitboard next = board;
     putPieces(next, pieces);
-    s.path[depth] = placement;
     if (!last) {
       if (s.realRules && lossCellFilled(next)) continue;
       total += countFrom(s, next, depth + 1);
@@ -244,8 +259,7 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       next = left;
     }
     if (s.realRules && lossCellFilled(next)) continue;
-    ++total;
-    if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
+    total += answerFound(s);
   }
   if (remembered != nullptr) *remembered = total;
   return total;
