@@ -177,7 +177,7 @@ int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
   for (const Piece& piece : pieces) {
     if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
   }
-  bool alone = rest.complete;
+  bool alone = true;
   for (int i = 0; alone && stayed != nullptr && i < rest.boardCount; ++i) {
     alone = !joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot);
   }

@@ -10,15 +10,10 @@ void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
   removeAndSettle(chain.boards[0], taken);
   chain.boardCount = 1;
   chain.steps = 0;
-  chain.complete = true;
   while (chain.steps <= stepLimit) {
     const Bitboard& last = chain.boards[chain.boardCount - 1];
     const Lanes cells = vanishingCells(last);
     if (cells.isZero()) return;
-    if (chain.boardCount == FirstVanishBoards::KeptBoards) {
-      chain.complete = false;
-      return;
-    }
     Bitboard& next = chain.boards[chain.boardCount];
     next = last;
     removeAndSettle(next, cells);

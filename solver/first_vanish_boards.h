@@ -11,15 +11,16 @@
 
 class FirstVanishBoards {
  public:
-  static constexpr int KeptBoards = 8;
+  // Every step takes four or more of the 78 cells: no chain has more than 19 steps, so the
+  // settled board and one board per further step always fit.
+  static constexpr int KeptBoards = FieldCells / 4 + 1;
 
   // What the position leaves once some of its cells vanished: the settled board and the
   // board after each further step of its own chain, fired up to one step past a limit.
   struct Chain {
     std::array<Bitboard, KeptBoards> boards;
     int boardCount = 0;
-    int steps = 0;         // the steps fired after the first vanish
-    bool complete = true;  // false when the boards ran out before the chain ended
+    int steps = 0;  // the steps fired after the first vanish
   };
 
   // Forgets the chains of the previous position; `position` must outlive the calls of after().
