@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "field/field.h"
 #include "field/lanes.h"
@@ -53,11 +54,38 @@ inline Lanes fieldCells() {
   return lanesOf({0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0, 0});
 }
 
+// Entry [column - 1][row - 1]: the words of that single cell. Read from a table because
+// writing one word into a zeroed array and loading it whole stalls the load.
+inline constexpr auto singleCellWords = [] {
+  std::array<std::array<LaneWords, FieldRows>, FieldColumns> table{};
+  for (int column = 0; column < FieldColumns; ++column) {
+    for (int row = 0; row < FieldRows; ++row) {
+      table[column][row][column] = static_cast<std::uint16_t>(1u << row);
+    }
+  }
+  return table;
+}();
+
 // The single cell (column, row), both inside the field.
 inline Lanes cellBit(int column, int row) {
-  LaneWords words{};
-  words[column - 1] = static_cast<std::uint16_t>(1u << (row - 1));
-  return lanesOf(words);
+  return lanesOf(singleCellWords[column - 1][row - 1]);
+}
+
+// The number of cells in the mask, counted with shifts and adds on its two 64-bit halves (a
+// plain std::popcount becomes a library call on the baseline instruction set): bits summed in
+// pairs, then in nibbles (at most 4 each, so the two halves add without overflow), then in
+// bytes, and the byte sums gathered by a multiply into the top byte.
+inline int cellCount(Lanes cells) {
+  const LaneWords words = cells.words();
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), words.data(), sizeof(halves));
+  std::uint64_t sum = 0;
+  for (std::uint64_t v : halves) {
+    v -= (v >> 1) & 0x5555555555555555u;
+    sum += (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  }
+  sum = (sum & 0x0F0F0F0F0F0F0F0Fu) + ((sum >> 4) & 0x0F0F0F0F0F0F0F0Fu);
+  return static_cast<int>((sum * 0x0101010101010101u) >> 56);
 }
 
 // Every cell that holds a piece.

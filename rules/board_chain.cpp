@@ -8,26 +8,38 @@ namespace {
 
 constexpr int OjamaSlot = 4;
 
-// The column words of every code without the rows marked in `removed`, the rows above each
-// one moved down. Taking the highest marked row first keeps the lower marks where they were:
-//   row      5 4 3 2 1          removed marks row 3
-//   w        a b x c d   ->     . a b c d
-//   (w & below) keeps rows 1-2, ((w >> 1) & ~below) moves rows 4-5 to rows 3-4.
-// Returns the bits still occupied.
-unsigned squeezeColumn(std::array<LaneWords, CodeSlots>& words, int column, unsigned removed) {
-  std::array<unsigned, CodeSlots> columnWords;
-  for (int slot = 0; slot < CodeSlots; ++slot) columnWords[slot] = words[slot][column];
-  while (removed != 0) {
-    const unsigned below = (1u << (std::bit_width(removed) - 1)) - 1;
-    for (unsigned& w : columnWords) w = (w & below) | ((w >> 1) & ~below);
-    removed &= below;
+// Lanes 0-5 with only row `row` (0-based) set, for rows 0-12.
+constexpr auto rowWords = [] {
+  std::array<LaneWords, FieldRows> table{};
+  for (int row = 0; row < FieldRows; ++row) {
+    for (int column = 0; column < FieldColumns; ++column) {
+      table[row][column] = static_cast<std::uint16_t>(1u << row);
+    }
   }
-  unsigned occupied = 0;
-  for (int slot = 0; slot < CodeSlots; ++slot) {
-    words[slot][column] = static_cast<std::uint16_t>(columnWords[slot]);
-    occupied |= columnWords[slot];
+  return table;
+}();
+
+// Takes row `row` (0-based) out of every column where `cells` marks it and moves the pieces
+// above it down by one, in every column and code at once. In a marked lane, the mark times
+// 0xFFFF (lane-wise, wrapping) is the mask of that row and all above it; in an unmarked lane it
+// is zero, so the lane keeps its bits:
+//   row               5 4 3 2 1
+//   mark              0 0 1 0 0    (times 0xFFFF:)
+//   from              1 1 1 0 0
+//   w                 a b x c d
+//   w without from    . . . c d
+//   (w >> 1) & from   . a b . .    together: . a b c d
+void takeOutRow(std::array<Lanes, CodeSlots>& codes, Lanes cells, int row) {
+  const Lanes mark = cells & lanesOf(rowWords[row]);
+  const Lanes from = mark.timesLanes(lanesOf({0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}));
+  for (Lanes& code : codes) code = code.without(from) | (code.rowsDown<1>() & from);
+}
+
+void setHeights(Bitboard& board, Lanes occupied) {
+  const LaneWords left = occupied.words();
+  for (int column = 0; column < FieldColumns; ++column) {
+    board.heights[column] = static_cast<std::uint8_t>(std::bit_width(left[column]));
   }
-  return occupied;
 }
 
 }  // namespace
@@ -62,21 +74,21 @@ bool removeAndSettle(Bitboard& board, Lanes cells) {
   const Lanes remaining = occupiedCells(board).without(cells);
   if ((remaining & above).isZero()) {  // only tops removed: nothing falls
     for (Lanes& code : board.codes) code = code.without(cells);
-    const LaneWords left = remaining.words();
-    for (int column = 0; column < FieldColumns; ++column) {
-      board.heights[column] = static_cast<std::uint8_t>(std::bit_width(left[column]));
-    }
+    setHeights(board, remaining);
     return false;
   }
+  // Highest row first, so that the marks of the rows below stay where they are.
   const LaneWords removed = cells.words();
-  std::array<LaneWords, CodeSlots> words;
-  for (int slot = 0; slot < CodeSlots; ++slot) words[slot] = board.codes[slot].words();
-  for (int column = 0; column < FieldColumns; ++column) {
-    if (removed[column] == 0) continue;
-    const unsigned occupied = squeezeColumn(words, column, removed[column]);
-    board.heights[column] = static_cast<std::uint8_t>(std::bit_width(occupied));
+  unsigned rows = 0;
+  for (int column = 0; column < FieldColumns; ++column) rows |= removed[column];
+  std::array<Lanes, CodeSlots> codes = board.codes;  // kept in registers while rows go
+  while (rows != 0) {
+    const int row = std::bit_width(rows) - 1;
+    takeOutRow(codes, cells, row);
+    rows &= ~(1u << row);
   }
-  for (int slot = 0; slot < CodeSlots; ++slot) board.codes[slot] = lanesOf(words[slot]);
+  board.codes = codes;
+  setHeights(board, occupiedCells(board));
   return true;
 }
 

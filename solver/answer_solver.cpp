@@ -7,6 +7,7 @@
 #include "rules/placements.h"
 #include "rules/real_rules.h"
 #include "solver/answers.h"
+#include "solver/first_vanish_boards.h"
 #include "solver/landing_marks.h"
 #include "solver/position_memo.h"
 
@@ -24,21 +25,20 @@ struct Search {
   int goal = 0;
   bool realRules = false;
   bool startVanishes = false;  // the start field already holds a group of four
-  std::array<PairColors, MaxAnswerPairs> pairs{};
+  std::array<std::array<int, 2>, MaxAnswerPairs> slots{};  // the slots of each pair's colours
   std::array<PlacementList, MaxAnswerPairs> candidates{};
   std::array<PairPlacement, MaxAnswerPairs> path{};
   PositionMemo* memo = nullptr;
   std::vector<Answer>* list = nullptr;  // null when only counting
+  FirstVanishBoards firstVanish;        // of the position before the last pair
 };
 
 // The two pieces of the pair in landing order, on the board's heights; false when one would
 // land above row 13.
-bool landOnBoard(const Bitboard& board, PairPlacement placement, PairColors colors,
+bool landOnBoard(const Bitboard& board, PairPlacement placement, int slot1, int slot2,
                  std::array<Piece, 2>& pieces) {
   const int first = placement.column;
   const int second = secondColumn(placement);
-  const int slot1 = codeSlot(colors.color1);
-  const int slot2 = codeSlot(colors.color2);
   const int row = board.heights[first - 1] + 1;
   if (first != second) {
     pieces = {{{first, row, slot1}, {second, board.heights[second - 1] + 1, slot2}}};
@@ -67,7 +67,7 @@ bool pairVanishes(const Bitboard& board, const std::array<Piece, 2>& pieces,
   // Apart, both next to pieces of their colour: they vanish only joined through one group.
   const Lanes pCell = cellBit(p.column, p.row);
   const Lanes within = (board.codes[p.slot] | pCell | cellBit(q.column, q.row)) & countedRows();
-  return floodFill(pCell, within).bitCount() >= 4;
+  return cellCount(floodFill(pCell, within)) >= 4;
 }
 
 void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
@@ -78,26 +78,129 @@ void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
   }
 }
 
+// For a pair of two colours, whose drop makes something vanish exactly when one of its pieces
+// lands where it joins three or more of its colour: bit 0 of entry c - 1 tells it for a piece
+// landing on top of column c, bit 1 for one landing a row higher (the upper piece of a pair
+// dropped upright).
+struct TopFires {
+  std::array<unsigned, FieldColumns> color1{};
+  std::array<unsigned, FieldColumns> color2{};
+};
+
+TopFires topFires(const Bitboard& board, const std::array<LandingMarks, 2>& marks) {
+  TopFires tops;
+  for (int column = 0; column < FieldColumns; ++column) {
+    tops.color1[column] = marks[0].fires[column] >> board.heights[column];
+    tops.color2[column] = marks[1].fires[column] >> board.heights[column];
+  }
+  return tops;
+}
+
+// For a pair of two colours, which of its pieces vanish when dropped (if legal): bit 0 for
+// the piece landing first, bit 1 for the other, in the order landOnBoard gives them.
+unsigned twoColoursFiring(const TopFires& tops, PairPlacement placement) {
+  const int first = placement.column - 1;
+  const int second = secondColumn(placement) - 1;
+  unsigned lower = 0;
+  unsigned other = 0;
+  if (first != second) {
+    lower = tops.color1[first];
+    other = tops.color2[second];
+  } else if (placement.rotation == 2) {  // colour 1 below
+    lower = tops.color1[first];
+    other = tops.color2[first] >> 1;
+  } else {
+    lower = tops.color2[first];
+    other = tops.color1[first] >> 1;
+  }
+  return (lower & 1u) | ((other & 1u) << 1);
+}
+
 bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
 }
 
-// The chain the last pair fires, known to make something vanish, counted up to one past the
-// goal: its first step is the groups the new pieces joined, which spares a search of the board.
-int chainOfLastPair(Bitboard& board, const std::array<Piece, 2>& pieces, bool startVanishes,
-                    int goal) {
-  if (startVanishes) return fireBoardChain(board, goal);
+// Which pieces of the pair vanish, when known beforehand: bit i for pieces[i].
+inline constexpr unsigned FiringUnknown = ~0u;
+
+// The cells the pieces joined that vanish: their groups of four or more within rows 1-12.
+// With `firing` known, only those pieces' groups are grown, and not counted.
+Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing) {
   const Lanes counted = countedRows();
   Lanes gone;
-  for (const Piece& piece : pieces) {
-    if (piece.row >= FieldRows) continue;
+  for (int i = 0; i < 2; ++i) {
+    const Piece& piece = pieces[i];
+    if (piece.row >= FieldRows || ((firing >> i) & 1u) == 0) continue;
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
-    const Lanes group = floodFill(cell, board.codes[piece.slot] & counted);
-    if (group.bitCount() >= 4) gone |= group;
+    const Lanes group = floodFill(cell, (dropped.codes[piece.slot] | cell) & counted);
+    if (firing != FiringUnknown || cellCount(group) >= 4) gone |= group;
   }
+  return gone;
+}
+
+// True when a piece of the slot on top of `column` of the board would join a group of four.
+bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
+  const int row = board.heights[column - 1] + 1;
+  if (row >= FieldRows) return false;
+  const Lanes cell = cellBit(column, row);
+  const Lanes mine = board.codes[slot] & countedRows();
+  const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
+  if ((around & mine).isZero()) return false;
+  return cellCount(floodFill(cell, mine | cell)) >= 4;
+}
+
+// `board` with a piece of the slot put on top of `column`.
+void putOnTop(Bitboard& board, int column, int slot) {
+  std::uint8_t& height = board.heights[column - 1];
+  ++height;
+  board.codes[slot] |= cellBit(column, height);
+}
+
+// The chain the last pair fires on `dropped`, the position with the pair on it (or without it
+// when `firing` is known: the pieces' groups are then of one colour each and do not meet),
+// known to make something vanish, counted up to one past the goal; `left` gets the board the
+// chain leaves when it is as long as the goal. Its first step is the groups the new pieces
+// joined, which spares a search of the board. A piece of the pair that did not vanish was on
+// top of its column and stays on top through the chain; as long as it joins no group, the
+// chain is the one the rest of the position fires alone, shared by the drops that take the
+// same cells.
+int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing,
+                    FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
+  const Lanes gone = groupsJoined(dropped, pieces, firing);
   if (gone.isZero()) return 0;
-  return fireBoardChainFrom(board, gone | ojamaBeside(board, gone), goal);
+  const Lanes pairCells =
+      cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
+  const FirstVanishBoards::Chain& rest =
+      firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
+  const Piece* stayed = nullptr;  // at most one: a piece of the pair is in the first step
+  for (const Piece& piece : pieces) {
+    if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
+  }
+  bool alone = true;
+  for (int i = 0; alone && stayed != nullptr && i < rest.boardCount; ++i) {
+    alone = !joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot);
+  }
+  if (alone) {
+    const int length = 1 + rest.steps;
+    if (length == goal) {
+      left = rest.boards[rest.boardCount - 1];
+      if (stayed != nullptr) putOnTop(left, stayed->column, stayed->slot);
+    }
+    return length;
+  }
+  left = rest.boards[0];
+  if (stayed != nullptr) putOnTop(left, stayed->column, stayed->slot);
+  const Lanes second = vanishingCells(left);
+  if (second.isZero()) return 1;
+  if (goal < 2) return 2;
+  return 1 + fireBoardChainFrom(left, second, goal - 1);
+}
+
+// Lists the path as an answer when listing; returns 1, the answer counted.
+std::int64_t answerFound(Search& s) {
+  if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
+  return 1;
 }
 
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
@@ -108,37 +211,55 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       depth > 0 && depth + 1 < s.pairCount ? s.memo->slotOf(board, known) : nullptr;
   if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
 
-  const PairColors colors = s.pairs[depth];
+  const auto [slot1, slot2] = s.slots[depth];
   const bool last = depth + 1 == s.pairCount;
   std::array<LandingMarks, 2> marks;
-  marks[0] = landingMarks(board.codes[codeSlot(colors.color1)]);
-  marks[1] = colors.color1 == colors.color2 ? marks[0]
-                                            : landingMarks(board.codes[codeSlot(colors.color2)]);
+  marks[0] = landingMarks(board.codes[slot1]);
+  marks[1] = slot1 == slot2 ? marks[0] : landingMarks(board.codes[slot2]);
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
+  if (last) s.firstVanish.startAt(board, s.goal - 1);
+  // Most drops of the last pair make nothing vanish; for two colours that shows at a glance.
+  const bool glance = last && slot1 != slot2 && !(depth == 0 && s.startVanishes);
+  const TopFires tops = glance ? topFires(board, marks) : TopFires{};
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
+    const unsigned firing = glance ? twoColoursFiring(tops, placement) : FiringUnknown;
+    if (firing == 0) continue;
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<Piece, 2> pieces;
-    if (!landOnBoard(board, placement, colors, pieces)) continue;
+    if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
     // The marks follow the pieces: the piece landing first may be either colour.
-    const bool firstIsColor1 = pieces[0].slot == codeSlot(colors.color1);
+    const bool firstIsColor1 = pieces[0].slot == slot1;
+    // At a glance, a drop that got here has a piece that vanishes.
     const bool vanishes =
-        (depth == 0 && s.startVanishes) ||
+        (depth == 0 && s.startVanishes) || glance ||
         pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
     if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
+    s.path[depth] = placement;
+    if (glance) {  // the pieces' groups are of one colour each: the position serves as it is
+      Bitboard left;
+      if (chainOfLastPair(board, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (s.realRules && lossCellFilled(left)) continue;
+      total += answerFound(s);
+      continue;
+    }
     Bitboard next = board;
     putPieces(next, pieces);
-    s.path[depth] = placement;
     if (!last) {
       if (s.realRules && lossCellFilled(next)) continue;
       total += countFrom(s, next, depth + 1);
       continue;
     }
-    if (chainOfLastPair(next, pieces, depth == 0 && s.startVanishes, s.goal) != s.goal) continue;
+    if (depth == 0 && s.startVanishes) {
+      if (fireBoardChain(next, s.goal) != s.goal) continue;
+    } else {
+      Bitboard left;
+      if (chainOfLastPair(next, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
+      next = left;
+    }
     if (s.realRules && lossCellFilled(next)) continue;
-    ++total;
-    if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
+    total += answerFound(s);
   }
   if (remembered != nullptr) *remembered = total;
   return total;
@@ -158,7 +279,7 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   std::size_t positions = 0;
   std::size_t atDepth = 1;
   for (int depth = 0; depth < s.pairCount; ++depth) {
-    s.pairs[depth] = pairs[depth];
+    s.slots[depth] = {codeSlot(pairs[depth].color1), codeSlot(pairs[depth].color2)};
     s.candidates[depth] = pairPlacements(pairs[depth]);
     if (depth > 0 && depth + 1 < s.pairCount) positions += atDepth;
     atDepth = std::min<std::size_t>(atDepth * s.candidates[depth].size(), std::size_t{1} << 20);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "field/bitboard_groups.h"
@@ -31,6 +32,27 @@ TEST(Bitboard, HoldsEveryCellAndHeightOfRandomFields) {
     for (int outside = FieldColumns; outside < 16; ++outside)
       EXPECT_EQ(board.heights[outside], FieldRows);
   }
+}
+
+// Every cell of a random field counted one by one, and the extremes: nothing and all 78.
+TEST(Bitboard, CountsTheCellsOfAMask) {
+  std::mt19937 random(31);
+  for (int trial = 0; trial < 500; ++trial) {
+    const Field field = randomSettledField(random);
+    Bitboard board;
+    ASSERT_TRUE(toBitboard(field, board));
+    int pieces = 0;
+    for (int slot = 0; slot < CodeSlots; ++slot) {
+      const int ofSlot =
+          static_cast<int>(std::count(field.cells.begin(), field.cells.end(), slotCode(slot)));
+      EXPECT_EQ(cellCount(board.codes[slot]), ofSlot) << fieldText(field);
+      pieces += ofSlot;
+    }
+    EXPECT_EQ(cellCount(occupiedCells(board)), pieces) << fieldText(field);
+  }
+  EXPECT_EQ(cellCount(Lanes{}), 0);
+  EXPECT_EQ(cellCount(fieldCells()), FieldCells);
+  EXPECT_EQ(cellCount(cellBit(6, 13)), 1);
 }
 
 TEST(Bitboard, RefusesCodesThatHaveNoSlot) {

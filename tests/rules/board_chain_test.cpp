@@ -45,6 +45,36 @@ TEST(BoardChain, MatchesThePlainChainOnRandomFields) {
   EXPECT_GT(ojamaTaken, 100);  // the fields did take ojama along
 }
 
+// Any cells, not only groups: several rows out of one column, gaps between them, row 13, whole
+// columns. The board must end as the field does when the cells are emptied and it settles.
+TEST(BoardChain, RemovingCellsSettlesAsThePlainField) {
+  std::mt19937 random(29);
+  std::bernoulli_distribution taken(0.3);
+  int fell = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    Field field = randomSettledField(random);
+    Bitboard board = boardOf(field);
+    Field cells;
+    for (int column = 1; column <= FieldColumns; ++column) {
+      for (int row = 1; row <= columnHeight(field, column); ++row) {
+        if (!taken(random)) continue;
+        cells.at(column, row) = Red;
+        field.at(column, row) = Empty;
+      }
+    }
+    const Field before = field;
+    settle(field);
+    Bitboard marks = boardOf(cells);
+    const bool anyFell = removeAndSettle(board, marks.codes[0]);
+    ASSERT_EQ(anyFell, !sameField(before, field)) << fieldText(before);
+    ASSERT_TRUE(sameField(field, toField(board))) << fieldText(before);
+    for (int column = 1; column <= FieldColumns; ++column)
+      ASSERT_EQ(board.heights[column - 1], columnHeight(field, column)) << fieldText(before);
+    fell += anyFell ? 1 : 0;
+  }
+  EXPECT_GT(fell, 1000);
+}
+
 TEST(BoardChain, StopsCountingOncePastTheLimit) {
   const Field twoSteps = picture({"G.....", "RG....", "RG....", "RRG..."});
   struct Case {

@@ -8,6 +8,7 @@
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
 #include "solver/answers.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 #include "tests/support/sample_fields.h"
@@ -87,6 +88,53 @@ TEST(SolverTwin, AgreesOnRandomFieldsWithOjamaAndRandomPairs) {
   }
   EXPECT_GT(withAnswers, 30);
 }
+
+// The last pair's first vanish takes one of its pieces; the other falls into the gap and may
+// start the next step, from row 13 too, or only because an ojama went along.
+struct StayedPieceCase {
+  const char* name;
+  std::vector<std::string_view> field;
+  std::vector<PairColors> pairs;
+  int goal;
+};
+
+void PrintTo(const StayedPieceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StayedPiece : public testing::TestWithParam<StayedPieceCase> {};
+
+TEST_P(StayedPiece, BothSolversAgreeAndFindTheChain) {
+  const StayedPieceCase& c = GetParam();
+  const Field field = picture(c.field);
+  AnswerSolver solver;
+  for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
+    expectSameAnswers(solver, field, c.pairs, c.goal, rules);
+  }
+  EXPECT_GT(solver.countAnswers(field, c.pairs, c.goal), 0);
+}
+
+// Blues wait above a red group of three; the red of the pair takes the reds away.
+const std::vector<std::string_view> bluesOverReds = {"BB....", "RR....", "BR...."};
+
+// The same on a column 1 of height 11: the pair's blue lands in row 13 and falls.
+const std::vector<std::string_view> bluesOverRedsHigh = {
+    "RR....", "RB....", "BB....", "YY....", "BB....", "YY....",
+    "BB....", "YY....", "BB....", "YY....", "BB....",
+};
+
+// An ojama on the reds: the blues meet only when it vanishes with them.
+const std::vector<std::string_view> ojamaOnReds = {"B.....", "OB....", "RR....", "BR...."};
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, StayedPiece,
+    testing::Values(StayedPieceCase{"FallsIntoTheGap", bluesOverReds, {{Red, Blue}}, 2},
+                    StayedPieceCase{"OneStepOnly", bluesOverReds, {{Red, Blue}}, 1},
+                    StayedPieceCase{
+                        "AfterAnotherPair", bluesOverReds, {{Yellow, Yellow}, {Red, Blue}}, 2},
+                    StayedPieceCase{"FromRowThirteen", bluesOverRedsHigh, {{Red, Blue}}, 2},
+                    StayedPieceCase{"OjamaGoesAlong", ojamaOnReds, {{Red, Blue}}, 2}),
+    CaseName());
 
 TEST(SolverTwin, AgreesOnFourPairPuzzles) {
   AnswerSolver solver;
