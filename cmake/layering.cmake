@@ -9,13 +9,14 @@ set(kwizblib_layers
   "puzzlegen: field chaingen random"
   "rules: field puzzlegen"
   "solver: field puzzlegen rules"
+  "play: field puzzlegen rules solver"
   "export: field puzzlegen"
   "startup:"
   "worker:"
   "cli: field chaingen puzzlegen export random"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random"
-  "app: ui kit field chaingen puzzlegen export random startup"
+  "ui: kit field chaingen puzzlegen export random play rules"
+  "app: ui kit field chaingen puzzlegen export random startup play rules"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.
