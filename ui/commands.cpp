@@ -7,6 +7,7 @@
 #include "export/links.h"
 #include "kit/kit.h"
 #include "ui/buttons.h"
+#include "ui/play_view.h"
 #include "ui/ui_state.h"
 
 void runChainSearch(UiState& state) {
@@ -62,7 +63,7 @@ void printAndOpenLinks(const UiState& state) {
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 
-// The seven command keys, each tested once, in this order; each sees what the earlier ones did.
+// The nine command keys, each tested once, in this order; each sees what the earlier ones did.
 void runKeyCommands(UiState& state) {
   if (pressed(state, KeyChainSearch)) runChainSearch(state);
   if (pressed(state, KeyLinks)) printAndOpenLinks(state);
@@ -79,6 +80,8 @@ void runKeyCommands(UiState& state) {
   if (pressed(state, KeyPreviousChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
   }
+  if (pressed(state, kit::key::Space)) startChainPlayback(state);
+  if (pressed(state, kit::key::Enter)) openPlayView(state);
 }
 
 }  // namespace
@@ -86,6 +89,10 @@ void runKeyCommands(UiState& state) {
 // A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
 // list is read afresh before each button.
 void updateFrame(UiState& state) {
+  if (state.playViewShown) {
+    updatePlayView(state);
+    return;
+  }
   if (state.generateButton) state.generateButton->update();
   if (state.chainNumComboBox) state.chainNumComboBox->update();
   if (state.turnNumComboBox) state.turnNumComboBox->update();
@@ -93,4 +100,5 @@ void updateFrame(UiState& state) {
     state.colorStepButtons[i]->update();
   }
   runKeyCommands(state);
+  advanceChainPlayback(state);
 }
