@@ -219,7 +219,7 @@ bool bitboardSearchApplies(const ChainFieldGenerator& generator, const Field& fi
 
 void searchChainsOnBitboard(ChainFieldGenerator& generator, RandomSource& random,
                             const Bitboard& board, int depth) {
-  Search search{generator, candidateTable(), random, generator.searchVisits, 0};
+  Search search{generator, candidateTable(generator.realRules), random, generator.searchVisits, 0};
   search.checkpoint = nextCheckpoint(search);
   searchLevel(search, board, depth);
   generator.searchVisits = search.visits;

@@ -26,5 +26,6 @@ constexpr int candidateIndex(int column, int baseRow, int shapeIndex) {
   return ((column - 1) * CandidateBaseRows + (baseRow - 1)) * ShapeCount + shapeIndex;
 }
 
-// The table, built on first use.
-const CandidateTable& candidateTable();
+// The table, built on first use; the real rules' one refuses the candidates that would put a
+// piece into row 13 or into column 3, row 12 in its fit test, so they cost the search nothing.
+const CandidateTable& candidateTable(bool realRules = false);

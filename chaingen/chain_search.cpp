@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "chaingen/bitboard_chain_search.h"
+#include "chaingen/real_rule_cells.h"
 #include "chaingen/search_console.h"
 #include "random/shuffle.h"
 
@@ -15,7 +16,9 @@ void runSearch(ChainFieldGenerator& generator, RandomSource& random, SearchFunct
   generator.searchVisits = 0;
   std::ostream& console = consoleOf(generator);
   console << ">探索開始\n" << std::flush;
-  search(generator, random, generator.workField, 0);
+  // Under the real rules a start field that already breaks them has no field to give.
+  if (!generator.realRules || realRuleCellsEmpty(generator.workField))
+    search(generator, random, generator.workField, 0);
   if (!generator.results.empty()) randomShuffle(random, generator.results);
   console << ">発見:" << generator.results.size() << "\n" << std::flush;
 }

@@ -32,6 +32,9 @@ struct ChainFieldGenerator {
   std::int64_t searchVisits = 0;           // candidates examined in the current run
   std::int64_t visitLimit = NoVisitLimit;  // a run examines at most this many candidates
   std::ostream* console = nullptr;         // where the search's lines go (standard output if null)
+  // Real rules: a candidate that puts a piece into row 13 or into column 3, row 12 is refused,
+  // so every field found can be played as a real game.
+  bool realRules = false;
 
   static constexpr std::array<CellCode, MaxChainSteps> filledStepColors() {
     std::array<CellCode, MaxChainSteps> colors{};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chaingen/chain_search.h"
+#include "chaingen/real_rule_cells.h"
 #include "chaingen/search_console.h"
 #include "chaingen/tetromino.h"
 #include "field/groups.h"
@@ -40,6 +41,7 @@ void searchChainsPlain(ChainFieldGenerator& generator, RandomSource& random, con
     Field grown = field;
     insertShape(grown, candidate.column, candidate.baseRow, candidate.shape, color);
     const int startRow = candidate.baseRow + tetrominoShapes[candidate.shape].columns[0].rowOffset;
+    if (generator.realRules && !realRuleCellsEmpty(grown)) continue;
     if (insertionRejected(grown, candidate.column, startRow)) continue;
     if (depth + 1 < generator.chainCount) {
       searchChainsPlain(generator, random, grown, depth + 1);

@@ -2,7 +2,9 @@
 
 #include <array>
 
-ShapePlacement makePlacement(int column, int baseRow, int shapeIndex) {
+#include "chaingen/real_rule_cells.h"
+
+ShapePlacement makePlacement(int column, int baseRow, int shapeIndex, bool realRules) {
   std::array<std::uint8_t, 4> lowest{};
   std::array<std::uint8_t, 4> highest{0x7F, 0x7F, 0x7F, 0x7F};
   std::array<std::uint8_t, 4> growth{};
@@ -16,7 +18,8 @@ ShapePlacement makePlacement(int column, int baseRow, int shapeIndex) {
     if (entry.count == 0) break;
     const int start = baseRow + entry.rowOffset;
     lowest[i] = static_cast<std::uint8_t>(start - 1);
-    highest[i] = static_cast<std::uint8_t>(FieldRows - entry.count);
+    const int top = realRules ? realRulesHighest(column + i) : FieldRows;
+    highest[i] = static_cast<std::uint8_t>(top - entry.count);
     growth[i] = static_cast<std::uint8_t>(entry.count);
     const int lane = column - 1 + i;
     if (lane >= 8) continue;  // never fits: the heights there read as full

@@ -32,8 +32,9 @@ struct ShapePlacement {
   PlacementCells cells;
 };
 
-// The candidate prepared; column 1 to 13, base row 1 to 13, shape 0 to 18.
-ShapePlacement makePlacement(int column, int baseRow, int shapeIndex);
+// The candidate prepared; column 1 to 13, base row 1 to 13, shape 0 to 18. Under the real rules
+// the fit test also refuses a column grown past row 12 (past row 11 in column 3).
+ShapePlacement makePlacement(int column, int baseRow, int shapeIndex, bool realRules = false);
 
 // placementFits on the four heights from the candidate's column on, already read as one word.
 inline bool windowFits(std::uint32_t window, const PlacementFit& fit) {

@@ -7,17 +7,23 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "chaingen/chain_search.h"
-#include "random/random_source.h"
 #include "cli/plain_number.h"
 #include "cli/shown_text.h"
 #include "cli/start_field.h"
+#include "collect/collected_puzzles.h"
 #include "export/link_hosts.h"
 #include "export/links.h"
+#include "export/puzzle_link_reader.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
+#include "rules/real_rule_puzzles.h"
+#include "rules/rule_set.h"
+#include "rules/vanishing.h"
+#include "solver/answers.h"
 
 namespace {
 
@@ -41,6 +47,16 @@ struct Settings {
   std::optional<std::string> visitLimit;
   std::string field;
   std::string turns;
+  // solve
+  std::optional<std::string> startField;
+  std::optional<std::string> pairs;
+  std::optional<std::string> link;
+  std::optional<std::string> chain;
+  bool realRules = false;
+  // puzzles and collect
+  bool answers = false;
+  bool unique = false;
+  std::optional<std::string> threads;
 };
 
 // Where a command writes: its results (shown only when it succeeds) and its console lines.
@@ -109,6 +125,11 @@ unsigned seedFrom(const Settings& settings) {
   return static_cast<unsigned>(numberFrom(*settings.seed, "--seed", 0, UINT32_MAX));
 }
 
+// A placement as the puzzle lines write it, column:rotation.
+std::string placementText(PairPlacement placement) {
+  return std::to_string(placement.column) + ":" + std::to_string(placement.rotation);
+}
+
 std::string joined(const std::vector<std::string>& items) {
   if (items.empty()) return "-";
   std::string text;
@@ -140,6 +161,11 @@ void addTurns(CLI::App& command, Settings& settings) {
       ->required();
 }
 
+void addRealRules(CLI::App& command, Settings& settings) {
+  command.add_flag("--real-rules", settings.realRules,
+                   "Play by the real rules: pairs enter at column 3, filling its row 12 loses");
+}
+
 void setUpChains(CLI::App& command, Settings& settings) {
   addChain(command, settings, "One colour letter per step (R G B Y); letter i vanishes i-th");
   addSeed(command, settings);
@@ -148,11 +174,13 @@ void setUpChains(CLI::App& command, Settings& settings) {
       .add_option("--visit-limit", settings.visitLimit,
                   "Stop after examining this many candidates, 1 to 2^63-1 (default: no limit)")
       ->type_name("INT");
+  addRealRules(command, settings);
 }
 
 int runChains(const Settings& settings, Output output) {
   ChainFieldGenerator generator;
   generator.console = &output.console;
+  generator.realRules = settings.realRules;
   setChain(generator, settings);
   if (settings.from) {
     generator.workField = fieldFrom(*settings.from, "--from");
@@ -172,15 +200,42 @@ void setUpPuzzles(CLI::App& command, Settings& settings) {
   command.add_option("--field", settings.field, "The chain field")->required();
   addTurns(command, settings);
   addSeed(command, settings);
+  command.add_flag("--answers", settings.answers,
+                   "Add each puzzle's answer count as a fifth column");
+  command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
+  addRealRules(command, settings);
+}
+
+// The puzzle lines, with --answers their answer counts, with --unique only one-answer puzzles.
+// The goal is the chain the field fires.
+void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator,
+                      std::ostream& results) {
+  std::vector<std::int64_t> counts;
+  if (settings.answers || settings.unique) {
+    Field fired = generator.sourceField;
+    const auto goal = static_cast<int>(fireChain(fired).size());
+    AnswerSolver solver;
+    for (const Puzzle& puzzle : generator.puzzles) {
+      counts.push_back(solver.countPuzzleAnswers(puzzle, goal, RuleSet{settings.realRules}));
+    }
+  }
+  for (std::size_t i = 0; i < generator.puzzles.size(); ++i) {
+    if (settings.unique && counts[i] != 1) continue;
+    results << puzzleLine(generator.puzzles[i]);
+    if (settings.answers) results << ' ' << counts[i];
+    results << '\n';
+  }
 }
 
 int runPuzzles(const Settings& settings, Output output) {
   PuzzleGenerator generator;
   generator.turnCount = turnsFrom(settings);
   generator.sourceField = fieldFrom(settings.field, "--field");
+  generator.realRules = settings.realRules;
   RandomSource random(seedFrom(settings));
   generatePuzzles(generator, random);
-  for (const Puzzle& puzzle : generator.puzzles) output.results << puzzleLine(puzzle) << '\n';
+  keepRealRulePuzzles(generator);
+  writePuzzleLines(settings, generator, output.results);
   if (generator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(generator.turnCount) << '\n';
   }
@@ -191,14 +246,17 @@ void setUpGenerate(CLI::App& command, Settings& settings) {
   addChain(command, settings, "One colour letter per step (R G B Y)");
   addTurns(command, settings);
   addSeed(command, settings);
+  addRealRules(command, settings);
 }
 
 int runGenerate(const Settings& settings, Output output) {
   ChainFieldGenerator chainGenerator;
   chainGenerator.console = &output.console;
+  chainGenerator.realRules = settings.realRules;
   setChain(chainGenerator, settings);
   PuzzleGenerator puzzleGenerator;
   puzzleGenerator.turnCount = turnsFrom(settings);
+  puzzleGenerator.realRules = settings.realRules;
   RandomSource random(seedFrom(settings));
   generateChainFields(chainGenerator, random);
   if (chainGenerator.results.empty()) {
@@ -207,6 +265,7 @@ int runGenerate(const Settings& settings, Output output) {
   }
   puzzleGenerator.sourceField = chainGenerator.results.front();
   generatePuzzles(puzzleGenerator, random);
+  keepRealRulePuzzles(puzzleGenerator);
   if (puzzleGenerator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(puzzleGenerator.turnCount) << '\n';
     return StatusNothingMade;
@@ -216,6 +275,141 @@ int runGenerate(const Settings& settings, Output output) {
   // Said with the links only, so that commands without links keep a quiet standard error.
   if (const std::string note = placeholderHostNote(); !note.empty()) {
     output.console << "kwizblib-cli: " << note << '\n';
+  }
+  return StatusDone;
+}
+
+// The longest chain a puzzle can ask for: every cell of the field and every piece of the
+// largest pair list in groups of four.
+constexpr int MaxGoal = (FieldCells + 2 * MaxAnswerPairs) / 4;
+
+// A puzzle to solve, as the command line gives it.
+struct SolveInput {
+  Field field;
+  std::vector<PairColors> pairs;
+  int goal = 0;
+};
+
+// The pairs of --pairs: two colour letters each, separated by commas.
+std::vector<PairColors> pairsFrom(const std::string& text) {
+  std::vector<PairColors> pairs;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view pair = std::string_view(text).substr(start, end - start);
+    const auto color = [](char letter) {
+      return static_cast<CellCode>(std::string_view("RGBY").find(letter) + 1);
+    };
+    if (pair.size() != 2 || color(pair[0]) == 0 || color(pair[1]) == 0) {
+      throw BadInput("--pairs: '" + std::string(pair) +
+                     "' is not a pair (two of R G B Y, pairs separated by commas, as RG,BY)");
+    }
+    pairs.push_back({color(pair[0]), color(pair[1])});
+    if (end == text.size()) return pairs;
+    start = end + 1;
+  }
+}
+
+// The chain length a puzzle link's closing digit gives the field and pairs: every piece, the
+// field's and the pairs', in groups of four.
+int closingDigitGoal(const Field& field, std::size_t pairCount) {
+  int pieces = 2 * static_cast<int>(pairCount);
+  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
+  return pieces / 4;
+}
+
+SolveInput solveInputFrom(const Settings& settings) {
+  SolveInput input;
+  if (settings.link) {
+    const PuzzleLinkContents read = readPuzzleLink(*settings.link);
+    if (!read.error.empty()) throw BadInput("--link: " + read.error);
+    input = {read.field, read.pairs, read.goal};
+  } else if (settings.startField && settings.pairs) {
+    input.field = fieldFrom(*settings.startField, "--field");
+    input.pairs = pairsFrom(*settings.pairs);
+    input.goal = closingDigitGoal(input.field, input.pairs.size());
+  } else {
+    throw BadInput("solve needs --field and --pairs, or --link");
+  }
+  if (settings.chain)
+    input.goal = static_cast<int>(numberFrom(*settings.chain, "--chain", 1, MaxGoal));
+  if (const std::string fault = answerInputError(input.field, input.pairs, input.goal);
+      !fault.empty()) {
+    throw BadInput(fault);
+  }
+  return input;
+}
+
+void setUpSolve(CLI::App& command, Settings& settings) {
+  CLI::Option* field = command.add_option("--field", settings.startField, "The start field");
+  CLI::Option* pairs =
+      command.add_option("--pairs", settings.pairs, "The pairs in play order, as RG,BY");
+  CLI::Option* link = command.add_option("--link", settings.link, "A puzzle link, or its body");
+  field->needs(pairs);
+  pairs->needs(field);
+  link->excludes(field)->excludes(pairs);
+  command
+      .add_option("--chain", settings.chain,
+                  "The chain length the last pair fires (default: the link's closing digit, "
+                  "for --field the pieces of field and pairs in groups of four)")
+      ->type_name("INT");
+  addRealRules(command, settings);
+}
+
+int runSolve(const Settings& settings, Output output) {
+  const SolveInput input = solveInputFrom(settings);
+  const Answers answers =
+      findAnswers(input.field, input.pairs, input.goal, RuleSet{settings.realRules});
+  output.results << "answers " << answers.count << '\n';
+  for (const Answer& answer : answers.list) {
+    std::vector<std::string> placements;
+    for (const PairPlacement placement : answer) placements.push_back(placementText(placement));
+    output.results << joined(placements) << '\n';
+  }
+  return StatusDone;
+}
+
+void setUpCollect(CLI::App& command, Settings& settings) {
+  addChain(command, settings, "One colour letter per step (R G B Y)");
+  addTurns(command, settings);
+  addSeed(command, settings);
+  command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
+  addRealRules(command, settings);
+  command
+      .add_option("--threads", settings.threads,
+                  "Threads counting answers, 1 to 256 (default: one per core); the output is the "
+                  "same for any number")
+      ->type_name("INT");
+}
+
+// The threads asked for, or one per core.
+unsigned threadsFrom(const Settings& settings) {
+  if (settings.threads)
+    return static_cast<unsigned>(numberFrom(*settings.threads, "--threads", 1, 256));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int runCollect(const Settings& settings, Output output) {
+  ChainFieldGenerator search;
+  search.console = &output.console;
+  setChain(search, settings);
+  CollectSettings collect;
+  collect.turns = turnsFrom(settings);
+  collect.unique = settings.unique;
+  collect.realRules = settings.realRules;
+  collect.threads = threadsFrom(settings);
+  RandomSource random(seedFrom(settings));
+  const std::vector<CollectedPuzzle> collected = collectPuzzles(search, collect, random);
+  for (const CollectedPuzzle& found : collected) {
+    output.results << fieldText(found.chainField) << ' ' << puzzleLine(found.puzzle) << ' '
+                   << found.answers << '\n';
+  }
+  if (collected.empty()) {
+    output.console << "kwizblib-cli: no puzzle: "
+                   << (search.results.empty() ? "the search found no chain field"
+                                              : "no chain field found gave one")
+                   << '\n';
+    return StatusNothingMade;
   }
   return StatusDone;
 }
@@ -240,6 +434,14 @@ constexpr std::array commands{
             "What the generate button does: chain search from the empty field, puzzles from the "
             "first chain field; prints the chain link, then the puzzle link.",
             setUpGenerate, runGenerate},
+    Command{"solve",
+            "Every distinct answer of a puzzle: prints 'answers N', then per answer its "
+            "placements in play order (column:rotation).",
+            setUpSolve, runSolve},
+    Command{"collect",
+            "Search chain fields, make the puzzles of every one found and count their answers "
+            "on all cores; prints per puzzle: chain field, the puzzles line, answer count.",
+            setUpCollect, runCollect},
 };
 
 // Refuses a first argument that is neither an option nor a command, naming the commands.
@@ -269,10 +471,8 @@ std::string puzzleLine(const Puzzle& puzzle) {
   std::vector<std::string> placements;
   for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
     const PairColors pair = puzzle.pairToPlay(i);
-    const PairPlacement placement = puzzle.placementToPlay(i);
     pairs.push_back({cellLetter(pair.color1), cellLetter(pair.color2)});
-    placements.push_back(std::to_string(placement.column) + ":" +
-                         std::to_string(placement.rotation));
+    placements.push_back(placementText(puzzle.placementToPlay(i)));
   }
   return fieldText(puzzle.field) + " " + joined(pairs) + " " + joined(placements) + " " +
          puzzleLinkBody(puzzle);

@@ -17,6 +17,10 @@ struct PuzzleGenerator {
   Field sourceField;            // the chain field puzzles are made from
   std::vector<Puzzle> puzzles;  // the result of the last generation
   std::int32_t turnCount = 0;   // pairs per puzzle, 1 to MaxTurnCount
+  // Real rules: keepRealRulePuzzles (rules/real_rule_puzzles.h) keeps only the puzzles whose
+  // stored answer can be played under them. generatePuzzles itself ignores the flag, so its
+  // draws are the same either way.
+  bool realRules = false;
   // The path being explored: entry d is the pair lifted at depth d.
   std::array<PairPlacement, MaxTurnCount> placementPath{};
   std::array<PairColors, MaxTurnCount> colorPath{};

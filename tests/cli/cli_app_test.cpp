@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadInput,
     testing::Values(
         BadInputCase{"NoCommand", {}, "subcommand"},
-        BadInputCase{"UnknownCommand", {"solve"}, "solve"},
+        BadInputCase{"UnknownCommand", {"shuffle"}, "shuffle"},
         BadInputCase{
             "UnknownOption", {"chains", "--count", "1", "--colors", "R", "--fast"}, "--fast"},
         BadInputCase{"CountZero", {"chains", "--count", "0", "--colors", ""}, "--count"},

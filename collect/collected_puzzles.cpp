@@ -1,0 +1,32 @@
+#include "collect/collected_puzzles.h"
+
+#include "collect/threaded_answers.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "rules/real_rule_puzzles.h"
+
+std::vector<CollectedPuzzle> collectPuzzles(ChainFieldGenerator& search,
+                                            const CollectSettings& settings, RandomSource& random) {
+  search.realRules = settings.realRules;
+  generateChainFields(search, random);
+  // All draws are made here, on this thread, before any counting starts.
+  std::vector<Puzzle> puzzles;
+  std::vector<std::size_t> fieldOf;
+  PuzzleGenerator generator;
+  generator.turnCount = settings.turns;
+  generator.realRules = settings.realRules;
+  for (std::size_t field = 0; field < search.results.size(); ++field) {
+    generator.sourceField = search.results[field];
+    generatePuzzles(generator, random);
+    keepRealRulePuzzles(generator);
+    puzzles.insert(puzzles.end(), generator.puzzles.begin(), generator.puzzles.end());
+    fieldOf.insert(fieldOf.end(), generator.puzzles.size(), field);
+  }
+  const std::vector<std::int64_t> counts = countAnswersOnThreads(
+      puzzles, search.chainCount, RuleSet{settings.realRules}, settings.threads);
+  std::vector<CollectedPuzzle> collected;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (settings.unique && counts[i] != 1) continue;
+    collected.push_back({search.results[fieldOf[i]], puzzles[i], counts[i]});
+  }
+  return collected;
+}

@@ -1,0 +1,78 @@
+#include "export/puzzle_link_reader.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view alphabet =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view pairsEnd = "__u0";
+constexpr std::size_t FieldCodeLength = FieldRows * FieldColumns / 2;  // a character per two cells
+
+std::optional<int> alphabetIndex(char character) {
+  const std::size_t at = alphabet.find(character);
+  if (at == std::string_view::npos) return std::nullopt;
+  return static_cast<int>(at);
+}
+
+// The field code, its leading '0's (empty rows at the top) put back; false when a character is
+// not two cells of empty or a colour.
+bool readField(std::string_view code, Field& field) {
+  const std::string padded = std::string(FieldCodeLength - code.size(), '0') + std::string(code);
+  for (std::size_t i = 0; i < FieldCodeLength; ++i) {
+    const std::optional<int> index = alphabetIndex(padded[i]);
+    if (!index || *index / 8 > Yellow || *index % 8 > Yellow) return false;
+    const int row = FieldRows - static_cast<int>(i) / 3;
+    const int column = 1 + 2 * (static_cast<int>(i) % 3);
+    field.at(column, row) = *index / 8;
+    field.at(column + 1, row) = *index % 8;
+  }
+  return true;
+}
+
+// One pair's two characters; nothing when they are no pair of colours.
+std::optional<PairColors> readPair(std::string_view code) {
+  const std::optional<int> index = alphabetIndex(code[0]);
+  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 8) return std::nullopt;
+  return PairColors{Red + *index % 12 / 2, Red + *index / 12};
+}
+
+PuzzleLinkContents refused(std::string reason) {
+  PuzzleLinkContents contents;
+  contents.error = std::move(reason);
+  return contents;
+}
+
+}  // namespace
+
+PuzzleLinkContents readPuzzleLink(std::string_view link) {
+  std::string_view body = link;
+  if (const std::size_t mark = body.find('?'); mark != std::string_view::npos) {
+    body = body.substr(mark + 1);
+  }
+  const std::size_t fieldEnd = body.find('_');
+  const std::size_t pairsStop = body.rfind(pairsEnd);
+  if (fieldEnd == std::string_view::npos || pairsStop == std::string_view::npos ||
+      pairsStop < fieldEnd + 1 || pairsStop + pairsEnd.size() + 1 != body.size()) {
+    return refused("not a puzzle link: expected FIELD_PAIRS__u0 and a closing digit");
+  }
+  PuzzleLinkContents contents;
+  const std::string_view fieldCode = body.substr(0, fieldEnd);
+  if (fieldCode.size() > FieldCodeLength || !readField(fieldCode, contents.field)) {
+    return refused("the field code of the puzzle link is not one of a 6 x 13 field of colours");
+  }
+  const std::string_view pairCodes = body.substr(fieldEnd + 1, pairsStop - fieldEnd - 1);
+  if (pairCodes.size() % 2 != 0) return refused("the pairs of the puzzle link are cut short");
+  for (std::size_t at = 0; at < pairCodes.size(); at += 2) {
+    const std::optional<PairColors> pair = readPair(pairCodes.substr(at, 2));
+    if (!pair) return refused("the puzzle link holds a pair code that is no pair of colours");
+    contents.pairs.push_back(*pair);
+  }
+  const char digit = body.back();
+  const int goal = digit - '0';
+  if (goal < 1 || goal > (FieldCells + 2 * static_cast<int>(contents.pairs.size())) / 4) {
+    return refused("the closing digit of the puzzle link asks for no chain length there can be");
+  }
+  contents.goal = goal;
+  return contents;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Reading a puzzle link back: the field, the pairs in play order and the chain length its
+// closing digit asks for, as buildPuzzleLink and puzzleLinkBody write them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "field/field.h"
+#include "puzzlegen/puzzle.h"
+
+// What a puzzle link holds, or why the text is not one.
+struct PuzzleLinkContents {
+  Field field;                    // ojama are written as empty cells, so none come back
+  std::vector<PairColors> pairs;  // in play order: the first pair dropped first
+  int goal = 0;                   // the closing digit: the chain length the puzzle asks for
+  std::string error;              // empty when the text is a puzzle link
+};
+
+// Reads a whole puzzle link (everything up to its first '?' is passed over) or its body alone.
+PuzzleLinkContents readPuzzleLink(std::string_view link);
