@@ -22,7 +22,9 @@ void printResult(const PlaySession& session) {
 
 void openPlayView(UiState& state) {
   state.chainPlayback.stop();
-  state.playSession = PlaySession(playPuzzleOf(state.currentPuzzle, RuleSet{}));
+  // A puzzle is played by the rules it was made under.
+  const RuleSet rules{state.puzzleGenerator.realRules};
+  state.playSession = PlaySession(playPuzzleOf(state.currentPuzzle, rules));
   state.playViewShown = true;
 }
 
