@@ -16,6 +16,9 @@ class ChainPlayback {
   void stop() { running_ = false; }
   bool running() const { return running_; }
 
+  // The field the chain was started from.
+  const Field& startedFrom() const { return timeline_.frames.front().field; }
+
   // What to draw while it runs.
   const Field& shownField() const { return frame().field; }
   std::span<const int> flashingCells() const { return frame().flashing; }

@@ -19,7 +19,8 @@ void drawPlayView(const UiState& state);
 // Starts watching the chain of the chain field on display.
 void startChainPlayback(UiState& state);
 
-// Runs the watched chain up to the kit clock; it ends by itself.
+// Runs the watched chain up to the kit clock; it ends by itself, or when another chain field
+// is put on display.
 void advanceChainPlayback(UiState& state);
 
 // Draws the chain field area: the chain being watched, else the chain field on display.

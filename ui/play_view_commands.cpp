@@ -50,6 +50,9 @@ void startChainPlayback(UiState& state) {
   state.chainPlayback.start(state.currentChainField, kit::nowMilliseconds());
 }
 
+// A chain field put on display meanwhile (browsed or newly found) ends the watching.
 void advanceChainPlayback(UiState& state) {
-  state.chainPlayback.advance(kit::nowMilliseconds());
+  ChainPlayback& playback = state.chainPlayback;
+  if (playback.running() && playback.startedFrom() != state.currentChainField) playback.stop();
+  playback.advance(kit::nowMilliseconds());
 }

@@ -310,4 +310,17 @@ TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   EXPECT_EQ(screen(), before);
 }
 
+TEST_F(PlayViewTest, BrowsingToAnotherChainFieldEndsTheWatching) {
+  using namespace kit::key;
+  UiState& state = appState().ui;
+  state.chainFields = {picture({"RRRR.."}), picture({".GGGG."})};
+  state.currentChainField = state.chainFields[0];
+  tap(Space);
+  ASSERT_TRUE(state.chainPlayback.running());
+  tap(Right);
+  EXPECT_FALSE(state.chainPlayback.running());
+  EXPECT_TRUE(cellShows(2, 1, Green, 255, false)) << "the field browsed to, as it is";
+  EXPECT_TRUE(allPixels(cellX(1), cellY(1), cellX(1) + 32, cellY(1) + 32, FieldGrey));
+}
+
 }  // namespace
