@@ -9,14 +9,15 @@ set(kwizblib_layers
   "puzzlegen: field chaingen random"
   "rules: field puzzlegen"
   "solver: field puzzlegen rules"
+  "play: field puzzlegen rules solver"
   "export: field puzzlegen"
   "collect: field chaingen puzzlegen random rules solver"
   "startup:"
   "worker:"
   "cli: field chaingen puzzlegen export random rules solver collect"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random rules"
-  "app: ui kit field chaingen puzzlegen export random startup"
+  "ui: kit field chaingen puzzlegen export random play rules"
+  "app: ui kit field chaingen puzzlegen export random startup play rules"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

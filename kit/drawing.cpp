@@ -44,6 +44,22 @@ void drawBox(int x1, int y1, int x2, int y2, Color color) {
   SDL_FillRect(target, &box, mapped(target, color));
 }
 
+// The box is filled on a surface of its own with the opacity, then blended onto the buffer.
+void drawBlendedBox(int x1, int y1, int x2, int y2, Color color, int alpha) {
+  SDL_Surface* target = detail::backBuffer();
+  if (target == nullptr || x2 <= x1 || y2 <= y1) return;
+  detail::SurfacePtr cover(
+      SDL_CreateRGBSurfaceWithFormat(0, x2 - x1, y2 - y1, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!cover) return;
+  const auto a = static_cast<Uint8>(std::clamp(alpha, 0, 255));
+  SDL_FillRect(
+      cover.get(), nullptr,
+      SDL_MapRGBA(cover->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, a));
+  SDL_SetSurfaceBlendMode(cover.get(), SDL_BLENDMODE_BLEND);
+  SDL_Rect box{x1, y1, x2 - x1, y2 - y1};
+  SDL_BlitSurface(cover.get(), nullptr, target, &box);
+}
+
 // A pixel is filled when its centre lies inside the triangle or on its edge, so a triangle fills
 // the same pixels as a box would along its bounding box's excluded right and bottom edges.
 void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color) {

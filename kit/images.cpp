@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "kit/state.h"
 
@@ -54,15 +56,22 @@ ImageHandle loadImage(const std::string& path) {
 }
 
 void drawImage(int x1, int y1, int x2, int y2, ImageHandle handle) {
+  drawFaintImage(x1, y1, x2, y2, handle, 255);
+}
+
+// The opacity is set on the image for this one blit and put back, so plain drawing is unchanged.
+void drawFaintImage(int x1, int y1, int x2, int y2, ImageHandle handle, int alpha) {
   detail::Image* image = imageOf(handle);
   if (image == nullptr || x2 <= x1 || y2 <= y1) return;
   SDL_Surface* source = atSize(*image, x2 - x1, y2 - y1);
   SDL_Rect target{x1, y1, x2 - x1, y2 - y1};
+  SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
   if (source->w == target.w && source->h == target.h) {
     SDL_BlitSurface(source, nullptr, detail::backBuffer(), &target);
   } else {
     SDL_BlitScaled(source, nullptr, detail::backBuffer(), &target);
   }
+  SDL_SetSurfaceAlphaMod(source, 255);
 }
 
 }  // namespace kit

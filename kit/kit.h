@@ -26,6 +26,7 @@ namespace key {
 inline constexpr int Escape = 0x01;
 inline constexpr int Digit1 = 0x02;  // Digit1..Digit9 are 0x02..0x0A, Digit0 is 0x0B
 inline constexpr int Digit0 = 0x0B;
+inline constexpr int Backspace = 0x0E;
 inline constexpr int Q = 0x10, W = 0x11, E = 0x12, R = 0x13, T = 0x14, Y = 0x15, U = 0x16, I = 0x17,
                      O = 0x18, P = 0x19;
 inline constexpr int Enter = 0x1C;
@@ -78,6 +79,12 @@ ImageHandle loadImage(const std::string& path);
 // Draws the image stretched over the rectangle (x1, y1)-(x2, y2), transparent parts left
 // undrawn. Draws nothing for InvalidImage or an unknown handle.
 void drawImage(int x1, int y1, int x2, int y2, ImageHandle image);
+
+// The image drawn as drawImage does, its opacity scaled by `alpha` (0 invisible, 255 as is).
+void drawFaintImage(int x1, int y1, int x2, int y2, ImageHandle image, int alpha);
+
+// A box as drawBox fills it, laid over what is there with opacity `alpha` (0-255).
+void drawBlendedBox(int x1, int y1, int x2, int y2, Color color, int alpha);
 
 // Draws UTF-8 text with its top-left corner at (x, y) in the kit's font, which shows the
 // Japanese labels. When no font could be found, draws nothing (said once on standard error).

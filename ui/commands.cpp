@@ -10,6 +10,7 @@
 #include "ui/buttons.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
+#include "ui/play_view.h"
 #include "ui/ui_state.h"
 
 void runChainSearch(UiState& state) {
@@ -76,7 +77,7 @@ void printAndOpenLinks(const UiState& state) {
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 
-// The eight command keys, each tested once, in this order; each sees what the earlier ones did.
+// The command keys, each tested once, in this order; each sees what the earlier ones did.
 void runKeyCommands(UiState& state) {
   if (pressed(state, KeyChainSearch)) runChainSearch(state);
   if (pressed(state, KeyLinks)) printAndOpenLinks(state);
@@ -94,6 +95,8 @@ void runKeyCommands(UiState& state) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
   }
   if (pressed(state, KeyRealRules)) state.realRules = !state.realRules;
+  if (pressed(state, kit::key::Space)) startChainPlayback(state);
+  if (pressed(state, kit::key::Enter)) openPlayView(state);
 }
 
 }  // namespace
@@ -102,6 +105,10 @@ void runKeyCommands(UiState& state) {
 // list is read afresh before each button.
 void updateFrame(UiState& state) {
   expireScreenMessage(state);
+  if (state.playViewShown) {
+    updatePlayView(state);
+    return;
+  }
   if (state.generateButton) state.generateButton->update();
   if (state.chainNumComboBox) state.chainNumComboBox->update();
   if (state.turnNumComboBox) state.turnNumComboBox->update();
@@ -109,4 +116,5 @@ void updateFrame(UiState& state) {
     state.colorStepButtons[i]->update();
   }
   runKeyCommands(state);
+  advanceChainPlayback(state);
 }

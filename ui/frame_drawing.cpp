@@ -8,6 +8,7 @@
 #include "ui/field_drawing.h"
 #include "ui/puzzle_caption_drawing.h"
 #include "ui/screen_message.h"
+#include "ui/play_view.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -33,7 +34,11 @@ void drawPairPreview(const PieceImages& images, const Puzzle& puzzle) {
 }  // namespace
 
 void drawFrame(const UiState& state) {
-  drawField(state.images, 40, 40, 192, 416, state.currentChainField);
+  if (state.playViewShown) {
+    drawPlayView(state);
+    return;
+  }
+  drawChainFieldArea(state);
   kit::drawFormattedText(250, 430, White, "%d/%d", state.currentChainIndex,
                          static_cast<int>(state.chainFields.size()));
   for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button->draw();

@@ -13,6 +13,8 @@
 #include "chaingen/chain_search.h"
 #include "field/field.h"
 #include "kit/kit.h"
+#include "play/chain_playback.h"
+#include "play/play_session.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
@@ -56,6 +58,13 @@ struct UiState {
 
   // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
   bool realRules = false;
+
+  // The play view, shown instead of the generator screen after Enter, and the puzzle played in
+  // it; the generator's lists and displays are left as they are meanwhile.
+  bool playViewShown = false;
+  PlaySession playSession;
+  // The chain of the chain field on display, watched after Space on the generator screen.
+  ChainPlayback chainPlayback;
 
   // The widgets, made by setupWidgets and destroyed by shutdownWidgets. Each colour-step button
   // is a BlibButton; element i sets step colour i.

@@ -19,6 +19,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/program_run.h"
@@ -700,6 +702,69 @@ TEST_F(SeededProgramTest, FirstGenerationIsTheCommandLinesGenerateWithThatSeed) 
   const std::vector<std::string> lines = program_->consoleLines();
   EXPECT_EQ(lines[before], expected[0]) << "the chain link printed by U";
   EXPECT_EQ(lines[before + 1], expected[1]) << "the puzzle link printed by U";
+}
+
+// --- The play view ------------------------------------------------------------------------
+
+// The placements of one answer as the command line's solve prints it, "column:rotation" pairs
+// separated by commas, in play order; empty when the line is not one.
+std::vector<std::pair<int, int>> answerPlacements(const std::string& line) {
+  std::vector<std::pair<int, int>> placements;
+  std::istringstream stream(line);
+  for (std::string item; std::getline(stream, item, ',');) {
+    int column = 0, rotation = 0;
+    char colon = 0;
+    std::istringstream one(item);
+    if (!(one >> column >> colon >> rotation) || colon != ':') return {};
+    placements.emplace_back(column, rotation);
+  }
+  return placements;
+}
+
+// The keys that take a new pair (first piece in column 3, second above) to the placement:
+// turns first (X clockwise: above, right, below, left), then the moves, then the drop.
+std::vector<const char*> keysFor(std::pair<int, int> placement) {
+  const auto [column, rotation] = placement;
+  std::vector<const char*> keys;
+  if (rotation == 1) keys = {"x"};
+  if (rotation == 0) keys = {"x", "x"};
+  if (rotation == 3) keys = {"z"};
+  for (int c = 3; c < column; ++c) keys.push_back("Right");
+  for (int c = 3; c > column; --c) keys.push_back("Left");
+  keys.push_back("Down");
+  return keys;
+}
+
+TEST_F(ProgramTest, PlaysThePuzzleOnDisplayToClearWithAnAnswerTheSolverPrints) {
+  ASSERT_NO_FATAL_FAILURE(generate());
+  const std::size_t before = program_->consoleLines().size();
+  ASSERT_TRUE(holdKeyUntil("u", [&] { return program_->consoleLines().size() >= before + 2; }))
+      << report();
+  const std::string link = program_->consoleLines()[before + 1];
+  const std::vector<std::string> solved =
+      outputLinesOf(std::string(KWIZBLIB_CLI) + " solve --link '" + link + "'");
+  ASSERT_GE(solved.size(), 2u) << "solve printed nothing for " << link;
+  EXPECT_TRUE(startsWith(solved[0], "answers ")) << solved[0];
+  const std::vector<std::pair<int, int>> answer = answerPlacements(solved[1]);
+  ASSERT_EQ(answer.size(), 3u) << solved[1];
+
+  ASSERT_TRUE(holdKeyUntil("Return", [&] { return capture().at(480, 200) == Black; }))
+      << "Enter opens the play view, where the small puzzle field is gone" << report();
+  for (const std::pair<int, int>& placement : answer) {
+    for (const char* key : keysFor(placement)) {
+      // A quick tap; the pause lets the program see one tap a frame.
+      ASSERT_TRUE(xdotool({"keydown", key, "keyup", key}));
+      std::this_thread::sleep_for(150ms);
+    }
+  }
+  ASSERT_TRUE(waitUntil([&] { return contains(program_->console(), ">クリア"); }, ReactionLimit))
+      << report();
+  const std::vector<std::string> lines = program_->consoleLines();
+  EXPECT_EQ(lines.back(), ">クリア 4連鎖") << "the window's default goal is four steps";
+
+  ASSERT_TRUE(holdKeyUntil("Escape", [&] { return capture().at(480, 200) == StripGrey; }))
+      << "Escape goes back to the generator screen";
+  EXPECT_TRUE(program_->running());
 }
 
 // The browser program named does not exist.

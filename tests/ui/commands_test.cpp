@@ -13,22 +13,11 @@
 #include "app/app_state.h"
 #include "export/links.h"
 #include "field/chain_simulator.h"
+#include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
-
-// Collects what is written to standard output while it lives.
-class CapturedOutput {
- public:
-  CapturedOutput() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
-  ~CapturedOutput() { std::cout.rdbuf(saved_); }
-  std::string text() const { return text_.str(); }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* saved_;
-};
 
 class CommandsTest : public WidgetTest {
  protected:
