@@ -4,7 +4,9 @@
 // already there, in random order.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -32,6 +34,11 @@ struct ChainFieldGenerator {
   std::int64_t searchVisits = 0;           // candidates examined in the current run
   std::int64_t visitLimit = NoVisitLimit;  // a run examines at most this many candidates
   std::ostream* console = nullptr;         // where the search's lines go (standard output if null)
+  // Asked at every progress line with the visits so far and the fields found; false stops the
+  // run there. Unset, the run goes to its end. A stopped run draws nothing more, keeps its
+  // results unshuffled and writes no result line.
+  std::function<bool(std::int64_t visits, std::size_t found)> keepGoing;
+  bool stopped = false;  // the last run was stopped by keepGoing
 
   static constexpr std::array<CellCode, MaxChainSteps> filledStepColors() {
     std::array<CellCode, MaxChainSteps> colors{};
