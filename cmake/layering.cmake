@@ -14,8 +14,8 @@ set(kwizblib_layers
   "worker:"
   "cli: field chaingen puzzlegen export random"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random"
-  "app: ui kit field chaingen puzzlegen export random startup"
+  "ui: kit field chaingen puzzlegen export random rules solver worker"
+  "app: ui kit field chaingen puzzlegen export random startup rules solver worker"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

@@ -6,14 +6,23 @@
 
 #include "export/links.h"
 #include "kit/kit.h"
+#include "ui/answer_count.h"
+#include "ui/background_work.h"
 #include "ui/buttons.h"
+#include "ui/one_answer_mode.h"
 #include "ui/ui_state.h"
 
 void runChainSearch(UiState& state) {
   ChainFieldGenerator& generator = state.chainGenerator;
   generator.workField = Field{};
   generateChainFields(generator, state.random);
+  showChainSearchResults(state);
+}
+
+void showChainSearchResults(UiState& state) {
+  const ChainFieldGenerator& generator = state.chainGenerator;
   if (generator.results.empty()) return;
+  leaveOneAnswerMode(state);
   state.chainFields = generator.results;
   state.currentChainField = state.chainFields.front();
   state.currentChainIndex = 0;
@@ -37,6 +46,8 @@ constexpr int KeyNextPuzzle = kit::key::N;
 constexpr int KeyPreviousPuzzle = kit::key::P;
 constexpr int KeyNextChainField = kit::key::Right;
 constexpr int KeyPreviousChainField = kit::key::Left;
+constexpr int KeyOneAnswerMode = kit::key::O;
+constexpr int KeyCancel = kit::key::Escape;
 
 // True in the first frame a key is seen down; holding it does not repeat.
 bool pressed(const UiState& state, int key) {
@@ -62,35 +73,46 @@ void printAndOpenLinks(const UiState& state) {
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 
-// The seven command keys, each tested once, in this order; each sees what the earlier ones did.
+// True when `key` was pressed in this frame and no work runs: the keys that start work or change
+// what it reads do nothing while it runs.
+bool pressedWhileIdle(const UiState& state, int key) {
+  return pressed(state, key) && !workRunning(state);
+}
+
+// The command keys, each tested once, in this order; each sees what the earlier ones did.
 void runKeyCommands(UiState& state) {
-  if (pressed(state, KeyChainSearch)) runChainSearch(state);
+  if (pressedWhileIdle(state, KeyChainSearch)) startChainSearch(state);
   if (pressed(state, KeyLinks)) printAndOpenLinks(state);
-  if (pressed(state, KeyPuzzleGeneration)) runPuzzleGeneration(state);
-  if (pressed(state, KeyNextPuzzle)) {
-    browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, +1);
+  if (pressedWhileIdle(state, KeyPuzzleGeneration)) {
+    leaveOneAnswerMode(state);
+    runPuzzleGeneration(state);
   }
-  if (pressed(state, KeyPreviousPuzzle)) {
-    browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, -1);
-  }
+  if (pressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
+  if (pressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
   if (pressed(state, KeyNextChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, +1);
   }
   if (pressed(state, KeyPreviousChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
   }
+  if (pressedWhileIdle(state, KeyOneAnswerMode)) toggleOneAnswerMode(state);
+  if (pressed(state, KeyCancel)) cancelWork(state);
 }
 
 }  // namespace
 
 // A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
-// list is read afresh before each button.
+// list is read afresh before each button. Once a widget has started work, the widgets after it
+// no longer answer; while work runs, only its cancel button does.
 void updateFrame(UiState& state) {
-  if (state.generateButton) state.generateButton->update();
-  if (state.chainNumComboBox) state.chainNumComboBox->update();
-  if (state.turnNumComboBox) state.turnNumComboBox->update();
-  for (std::size_t i = 0; i < state.colorStepButtons.size(); ++i) {
+  applyFinishedWork(state);
+  if (workRunning(state) && state.cancelButton) state.cancelButton->update();
+  if (!workRunning(state) && state.generateButton) state.generateButton->update();
+  if (!workRunning(state) && state.chainNumComboBox) state.chainNumComboBox->update();
+  if (!workRunning(state) && state.turnNumComboBox) state.turnNumComboBox->update();
+  for (std::size_t i = 0; i < state.colorStepButtons.size() && !workRunning(state); ++i) {
     state.colorStepButtons[i]->update();
   }
   runKeyCommands(state);
+  refreshAnswerCount(state);
 }

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "kit/kit.h"
+#include "ui/answer_count.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
 #include "ui/ui_state.h"
+#include "ui/work_drawing.h"
 
 namespace {
 
@@ -45,4 +47,7 @@ void drawFrame(const UiState& state) {
   kit::drawFormattedText(400, 430, White, "%d/%d", state.currentPuzzleIndex,
                          static_cast<int>(state.puzzleGenerator.puzzles.size()));
   if (state.generateButton) state.generateButton->draw();
+  drawAnswerCount(state);
+  drawModeMarks(state);
+  drawWork(state);
 }
