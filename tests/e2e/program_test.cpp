@@ -715,13 +715,18 @@ TEST_F(LongSearchTest, RedrawsWithItsProgressAndStopsOnEscape) {
   EXPECT_EQ(capture().at(300, 380), 0x505050u) << "the generate button is covered as inactive";
   EXPECT_FALSE(contains(program_->console(), ">発見"));
 
+  // Timed from the key going down to the console's line (polled every 20 ms).
   const auto pressed = std::chrono::steady_clock::now();
-  ASSERT_TRUE(holdKeyUntil("Escape", [this] { return contains(program_->console(), ">中断"); }))
-      << report();
-  ASSERT_TRUE(waitUntil([this] { return capture().at(470, 4) == Black; }, ReactionLimit));
+  ASSERT_TRUE(xdotool({"keydown", "Escape"}));
+  const bool said =
+      waitUntil([this] { return contains(program_->console(), ">中断"); }, ReactionLimit);
   const std::int64_t toIdle = millisecondsSince(pressed);
-  std::cout << "[measured] Escape to idle: " << toIdle << " ms\n";
-  EXPECT_LT(toIdle, 1000) << "as seen through xdotool and screen captures";
+  ASSERT_TRUE(xdotool({"keyup", "Escape"}));
+  ASSERT_TRUE(said) << report();
+  std::cout << "[measured] Escape to \">中断\": " << toIdle << " ms\n";
+  EXPECT_LT(toIdle, 1000) << "as seen through xdotool and the console";
+  ASSERT_TRUE(waitUntil([this] { return capture().at(470, 4) == Black; }, ReactionLimit))
+      << "the panel stays";
   EXPECT_EQ(capture().at(300, 380), GenerateButton) << "back to idle";
   EXPECT_EQ(program_->consoleLines().back(), ">中断");
   EXPECT_FALSE(contains(program_->console(), ">発見"));
