@@ -299,7 +299,16 @@ std::int64_t plainCount(const Puzzle& puzzle, int goal) {
 }
 
 TEST_F(BackgroundWorkTest, PuzzleOnDisplayHasItsAnswersCounted) {
+  // The count's line below the puzzle counter: empty without a puzzle, written with one.
+  const auto countLine = [] {
+    kit::clearScreen();
+    drawFrame(appState().ui);
+    return litPixels(400, 450, 480, 470);
+  };
+  frame();
+  EXPECT_EQ(countLine(), 0);
   ASSERT_NO_FATAL_FAILURE(giveListsToBrowse());
+  EXPECT_GT(countLine(), 0);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE("puzzle " + std::to_string(ui().currentPuzzleIndex));
     EXPECT_EQ(ui().shownAnswers.puzzle, ui().currentPuzzle);
