@@ -732,18 +732,37 @@ TEST_F(LongSearchTest, RedrawsWithItsProgressAndStopsOnEscape) {
   EXPECT_FALSE(contains(program_->console(), ">発見"));
 }
 
-TEST_F(LongSearchTest, ClosingTheWindowEndsTheProgramAtOnce) {
+// How the user ends the program during the search: the window's close button, or a signal.
+struct EndDuringSearchCase {
+  const char* name;
+  int signal;  // 0: the close request
+};
+
+class LongSearchEndTest : public LongSearchTest,
+                          public ::testing::WithParamInterface<EndDuringSearchCase> {};
+
+TEST_P(LongSearchEndTest, EndsTheProgramAtOnceWithStatusZero) {
   ASSERT_NO_FATAL_FAILURE(startSearch());
   const auto asked = std::chrono::steady_clock::now();
-  x_->requestClose(window_);
+  if (GetParam().signal == 0) {
+    x_->requestClose(window_);
+  } else {
+    ASSERT_EQ(kill(program_->pid(), GetParam().signal), 0);
+  }
   const std::optional<int> status = program_->waitForExit(StartLimit);
   const std::int64_t toExit = millisecondsSince(asked);
-  std::cout << "[measured] close request to exit: " << toExit << " ms\n";
+  std::cout << "[measured] " << GetParam().name << " to exit: " << toExit << " ms\n";
   ASSERT_TRUE(status.has_value()) << report();
   EXPECT_EQ(*status, 0) << report();
   EXPECT_LT(toExit, 1000);
-  window_ = 0;  // already closed
+  window_ = 0;  // already ended
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
+                         ::testing::Values(EndDuringSearchCase{"CloseRequest", 0},
+                                           EndDuringSearchCase{"SIGTERM", SIGTERM},
+                                           EndDuringSearchCase{"SIGINT", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Started as a user starts it ---------------------------------------------------------------
 
