@@ -13,6 +13,7 @@
 #include "export/link_hosts.h"
 #include "kit/kit.h"
 #include "startup/data_folder.h"
+#include "ui/background_work.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
 #include "ui/widget_setup.h"
@@ -95,6 +96,7 @@ int runApplication(std::optional<unsigned> seed) {
   setupWidgets(appState().ui);
   while (runFrame()) {
   }
+  stopWork(appState().ui);  // a closed window does not wait for a long search to end
   shutdownWidgets(appState().ui);
   kit::close();
   return 0;

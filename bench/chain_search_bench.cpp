@@ -8,8 +8,24 @@
 #include "chaingen/chain_search.h"
 #include "random/random_source.h"
 #include "tests/support/step_colors.h"
+#include "worker/worker.h"
 
 namespace {
+
+// generateChainFields as the window runs it: on the worker's thread, reporting its counts and
+// asked whether to go on at every progress line.
+void generateChainFieldsOnTheWorker(ChainFieldGenerator& generator, RandomSource& random) {
+  worker::Worker worker;
+  worker.start([&generator, &random](worker::JobControl& control) {
+    generator.keepGoing = [&control](std::int64_t visits, std::size_t found) {
+      control.report(static_cast<std::uint64_t>(visits), found);
+      return !control.cancelRequested();
+    };
+    generateChainFields(generator, random);
+    return worker::Outcome();
+  });
+  worker.join();
+}
 
 void runChainSearch(benchmark::State& state, void (*generate)(ChainFieldGenerator&, RandomSource&),
                     const std::string& colors, unsigned seed, std::int64_t visitLimit,
@@ -46,6 +62,9 @@ void ChainSearchQuickPlain(benchmark::State& state) {
 void ChainSearchLong(benchmark::State& state) {
   runChainSearch(state, generateChainFields, "RRRGRB", 1, NoVisitLimit);
 }
+void ChainSearchLongOnTheWorker(benchmark::State& state) {
+  runChainSearch(state, generateChainFieldsOnTheWorker, "RRRGRB", 1, NoVisitLimit);
+}
 void ChainSearchLongPlain(benchmark::State& state) {
   runChainSearch(state, generateChainFieldsPlain, "RRRGRB", 1, NoVisitLimit);
 }
@@ -53,6 +72,9 @@ void ChainSearchLongPlain(benchmark::State& state) {
 // 8 steps R R R R R G B Y, seed 1, cut at 20 million visits.
 void ChainSearchEightStepsCut(benchmark::State& state) {
   runChainSearch(state, generateChainFields, "RRRRRGBY", 1, 20'000'000);
+}
+void ChainSearchEightStepsCutOnTheWorker(benchmark::State& state) {
+  runChainSearch(state, generateChainFieldsOnTheWorker, "RRRRRGBY", 1, 20'000'000);
 }
 void ChainSearchEightStepsCutPlain(benchmark::State& state) {
   runChainSearch(state, generateChainFieldsPlain, "RRRRRGBY", 1, 20'000'000);
@@ -72,8 +94,19 @@ void ChainSearchEightStepsCutRealRulesPlain(benchmark::State& state) {
 BENCHMARK(ChainSearchQuick)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChainSearchQuickPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChainSearchLong)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// The search's time is the worker thread's, not this one's: rates by the wall clock.
+BENCHMARK(ChainSearchLongOnTheWorker)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 BENCHMARK(ChainSearchLongPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ChainSearchEightStepsCut)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ChainSearchEightStepsCutOnTheWorker)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 BENCHMARK(ChainSearchEightStepsCutPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ChainSearchEightStepsCutRealRules)
     ->Unit(benchmark::kMillisecond)

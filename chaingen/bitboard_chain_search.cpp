@@ -128,9 +128,9 @@ std::int64_t nextCheckpoint(const Search& search) {
 }
 
 // Counts the visits up to `visit`, doing at each checkpoint on the way what every visit of the
-// plain search checks: the limit (stop uncounted), the progress line, the field cap (stop
-// counted). False when the level has to stop; the checkpoint then stops every level above at
-// its next visit as well.
+// plain search checks: the limit (stop uncounted), the progress line (and a stop asked for
+// there), the field cap (stop counted). False when the level has to stop; the checkpoint then stops
+// every level above at its next visit as well.
 bool countVisitsTo(Search& search, std::int64_t visit) {
   ChainFieldGenerator& generator = search.generator;
   while (search.checkpoint <= visit) {
@@ -142,9 +142,9 @@ bool countVisitsTo(Search& search, std::int64_t visit) {
     search.visits = reached;
     if (reached % ProgressInterval == 0) {
       generator.searchVisits = reached;
-      writeProgress(generator);
+      reportProgress(generator);
     }
-    if (generator.results.size() >= MaxChainFields) {
+    if (generator.stopped || generator.results.size() >= MaxChainFields) {
       search.checkpoint = reached + 1;
       return false;
     }

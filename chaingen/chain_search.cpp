@@ -14,11 +14,13 @@ using SearchFunction = void (*)(ChainFieldGenerator&, RandomSource&, const Field
 void runSearch(ChainFieldGenerator& generator, RandomSource& random, SearchFunction search) {
   generator.results.clear();
   generator.searchVisits = 0;
+  generator.stopped = false;
   std::ostream& console = consoleOf(generator);
   console << ">探索開始\n" << std::flush;
   // Under the real rules a start field that already breaks them has no field to give.
   if (!generator.realRules || realRuleCellsEmpty(generator.workField))
     search(generator, random, generator.workField, 0);
+  if (generator.stopped) return;
   if (!generator.results.empty()) randomShuffle(random, generator.results);
   console << ">発見:" << generator.results.size() << "\n" << std::flush;
 }

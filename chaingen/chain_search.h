@@ -4,7 +4,9 @@
 // already there, in random order.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -35,6 +37,11 @@ struct ChainFieldGenerator {
   // Real rules: a candidate that puts a piece into row 13 or into column 3, row 12 is refused,
   // so every field found can be played as a real game.
   bool realRules = false;
+  // Asked at every progress line with the visits so far and the fields found; false stops the
+  // run there. Unset, the run goes to its end. A stopped run draws nothing more, keeps its
+  // results unshuffled and writes no result line.
+  std::function<bool(std::int64_t visits, std::size_t found)> keepGoing;
+  bool stopped = false;  // the last run was stopped by keepGoing
 
   static constexpr std::array<CellCode, MaxChainSteps> filledStepColors() {
     std::array<CellCode, MaxChainSteps> colors{};

@@ -34,8 +34,8 @@ void searchChainsPlain(ChainFieldGenerator& generator, RandomSource& random, con
   std::vector<ShapeCandidate> candidates = orderedCandidates();
   randomShuffle(random, candidates);
   for (const ShapeCandidate& candidate : candidates) {
-    if (generator.searchVisits >= generator.visitLimit) return;
-    if (++generator.searchVisits % ProgressInterval == 0) writeProgress(generator);
+    if (generator.stopped || generator.searchVisits >= generator.visitLimit) return;
+    if (++generator.searchVisits % ProgressInterval == 0 && !reportProgress(generator)) return;
     if (generator.results.size() >= MaxChainFields) return;
     if (!canInsertShape(field, candidate.column, candidate.baseRow, candidate.shape)) continue;
     Field grown = field;

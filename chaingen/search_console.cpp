@@ -14,3 +14,12 @@ void writeProgress(const ChainFieldGenerator& generator) {
                 generator.searchVisits);
   consoleOf(generator) << line << std::flush;
 }
+
+bool reportProgress(ChainFieldGenerator& generator) {
+  writeProgress(generator);
+  if (generator.keepGoing &&
+      !generator.keepGoing(generator.searchVisits, generator.results.size())) {
+    generator.stopped = true;
+  }
+  return !generator.stopped;
+}

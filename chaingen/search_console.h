@@ -1,5 +1,5 @@
 #pragma once
-// The chain search's console lines.
+// The chain search's console lines and its progress reports.
 
 #include <iosfwd>
 
@@ -10,3 +10,7 @@ std::ostream& consoleOf(const ChainFieldGenerator& generator);
 
 // The progress line: fields found so far and candidates visited, as "%4d/%d".
 void writeProgress(const ChainFieldGenerator& generator);
+
+// At a progress line: writes it, then asks keepGoing, noting in `stopped` a request to stop.
+// False when the run has to stop.
+bool reportProgress(ChainFieldGenerator& generator);

@@ -16,8 +16,8 @@ set(kwizblib_layers
   "worker:"
   "cli: field chaingen puzzlegen export random rules solver collect"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random play rules"
-  "app: ui kit field chaingen puzzlegen export random startup play rules"
+  "ui: kit field chaingen puzzlegen export random play rules solver worker"
+  "app: ui kit field chaingen puzzlegen export random startup play rules solver worker"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

@@ -5,6 +5,7 @@
 
 #include "export/links.h"
 #include "kit/kit.h"
+#include "ui/background_work.h"
 #include "ui/commands.h"
 #include "ui/field_drawing.h"
 #include "ui/ui_state.h"
@@ -53,12 +54,13 @@ void BlibButton::draw() {
   drawPiece(state_.images, x, y, width, height, color());
 }
 
-// The generation runs also when the search found nothing (on the chain field already shown),
-// and the link is opened in every case.
+// The search runs on the worker; once it has ended, the generation runs also when it found
+// nothing (on the chain field already shown), and the link is opened in every case.
 void BlibButton2::onClick() {
-  runChainSearch(state_);
-  runPuzzleGeneration(state_);
-  kit::openLink(buildPuzzleLink(state_.currentPuzzle));
+  startChainSearch(state_, [](UiState& state) {
+    runPuzzleGeneration(state);
+    kit::openLink(buildPuzzleLink(state.currentPuzzle));
+  });
 }
 
 void BlibButton2::draw() {

@@ -7,10 +7,13 @@
 #include "export/links.h"
 #include "kit/kit.h"
 #include "rules/real_rule_puzzles.h"
+#include "ui/answer_count.h"
+#include "ui/background_work.h"
 #include "ui/buttons.h"
+#include "ui/one_answer_mode.h"
+#include "ui/play_view.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
-#include "ui/play_view.h"
 #include "ui/ui_state.h"
 
 void runChainSearch(UiState& state) {
@@ -18,10 +21,16 @@ void runChainSearch(UiState& state) {
   generator.workField = Field{};
   generator.realRules = state.realRules;
   generateChainFields(generator, state.random);
+  showChainSearchResults(state);
+}
+
+void showChainSearchResults(UiState& state) {
+  const ChainFieldGenerator& generator = state.chainGenerator;
   if (generator.results.empty()) {
     showScreenMessage(state, "連鎖が見つかりません: 色の並びを変えてください");
     return;
   }
+  leaveOneAnswerMode(state);
   state.chainFields = generator.results;
   state.currentChainField = state.chainFields.front();
   state.currentChainIndex = 0;
@@ -52,6 +61,8 @@ constexpr int KeyPreviousPuzzle = kit::key::P;
 constexpr int KeyNextChainField = kit::key::Right;
 constexpr int KeyPreviousChainField = kit::key::Left;
 constexpr int KeyRealRules = kit::key::G;
+constexpr int KeyOneAnswerMode = kit::key::O;
+constexpr int KeyCancel = kit::key::Escape;
 
 // True in the first frame a key is seen down; holding it does not repeat.
 bool pressed(const UiState& state, int key) {
@@ -77,44 +88,55 @@ void printAndOpenLinks(const UiState& state) {
   kit::openLink(buildPuzzleLink(state.currentPuzzle));
 }
 
+// True when `key` was pressed in this frame and no work runs: the keys that start work or change
+// what it reads do nothing while it runs.
+bool pressedWhileIdle(const UiState& state, int key) {
+  return pressed(state, key) && !workRunning(state);
+}
+
 // The command keys, each tested once, in this order; each sees what the earlier ones did.
 void runKeyCommands(UiState& state) {
-  if (pressed(state, KeyChainSearch)) runChainSearch(state);
+  if (pressedWhileIdle(state, KeyChainSearch)) startChainSearch(state);
   if (pressed(state, KeyLinks)) printAndOpenLinks(state);
-  if (pressed(state, KeyPuzzleGeneration)) runPuzzleGeneration(state);
-  if (pressed(state, KeyNextPuzzle)) {
-    browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, +1);
+  if (pressedWhileIdle(state, KeyPuzzleGeneration)) {
+    leaveOneAnswerMode(state);
+    runPuzzleGeneration(state);
   }
-  if (pressed(state, KeyPreviousPuzzle)) {
-    browse(state.puzzleGenerator.puzzles, state.currentPuzzleIndex, state.currentPuzzle, -1);
-  }
+  if (pressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
+  if (pressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
   if (pressed(state, KeyNextChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, +1);
   }
   if (pressed(state, KeyPreviousChainField)) {
     browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
   }
-  if (pressed(state, KeyRealRules)) state.realRules = !state.realRules;
+  if (pressedWhileIdle(state, KeyOneAnswerMode)) toggleOneAnswerMode(state);
+  if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
   if (pressed(state, kit::key::Space)) startChainPlayback(state);
   if (pressed(state, kit::key::Enter)) openPlayView(state);
+  if (pressed(state, KeyCancel)) cancelWork(state);
 }
 
 }  // namespace
 
 // A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
-// list is read afresh before each button.
+// list is read afresh before each button. Once a widget has started work, the widgets after it
+// no longer answer; while work runs, only its cancel button does.
 void updateFrame(UiState& state) {
   expireScreenMessage(state);
+  applyFinishedWork(state);
   if (state.playViewShown) {
     updatePlayView(state);
     return;
   }
-  if (state.generateButton) state.generateButton->update();
-  if (state.chainNumComboBox) state.chainNumComboBox->update();
-  if (state.turnNumComboBox) state.turnNumComboBox->update();
-  for (std::size_t i = 0; i < state.colorStepButtons.size(); ++i) {
+  if (workRunning(state) && state.cancelButton) state.cancelButton->update();
+  if (!workRunning(state) && state.generateButton) state.generateButton->update();
+  if (!workRunning(state) && state.chainNumComboBox) state.chainNumComboBox->update();
+  if (!workRunning(state) && state.turnNumComboBox) state.turnNumComboBox->update();
+  for (std::size_t i = 0; i < state.colorStepButtons.size() && !workRunning(state); ++i) {
     state.colorStepButtons[i]->update();
   }
   runKeyCommands(state);
   advanceChainPlayback(state);
+  refreshAnswerCount(state);
 }

@@ -4,15 +4,22 @@
 
 struct UiState;
 
-// Updates the generate button, the two selectors and the colour-step buttons, in that order,
-// then runs the commands of the keys pressed in this frame: C search, U links, T puzzles,
-// N / P next / previous puzzle, Right / Left next / previous chain field, Space watch the chain
-// field's chain, Enter open the play view. While the play view is shown, only its keys run.
+// Applies work that has ended; updates the generate button, the two selectors and the
+// colour-step buttons, in that order (while work runs, the cancel button instead); then runs
+// the commands of the keys pressed in this frame: C search (on the worker), U links, T puzzles,
+// N / P next / previous puzzle, Right / Left next / previous chain field, O one-answer mode,
+// G real-rules mode, Space watch the chain field's chain, Enter open the play view, Escape
+// cancel; last, counts the answers of a puzzle newly on display. C, T and O do nothing while
+// work runs. While the play view is shown, only its keys run.
 void updateFrame(UiState& state);
 
-// Searches chain fields from the empty field; when some are found, they replace the list and
-// the first is put on display.
+// Searches chain fields from the empty field, on this thread, and shows them as
+// showChainSearchResults does.
 void runChainSearch(UiState& state);
+
+// When the chain generator's last run found fields, they replace the list, the first is put on
+// display and the one-answer mode is left.
+void showChainSearchResults(UiState& state);
 
 // Makes puzzles from the chain field on display; when some are found, the first is put on
 // display.

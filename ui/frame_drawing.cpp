@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kit/kit.h"
+#include "ui/answer_count.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
@@ -10,6 +11,7 @@
 #include "ui/screen_message.h"
 #include "ui/play_view.h"
 #include "ui/ui_state.h"
+#include "ui/work_drawing.h"
 
 namespace {
 
@@ -57,7 +59,10 @@ void drawFrame(const UiState& state) {
   if (state.generateButton) state.generateButton->draw();
   if (state.realRules) kit::drawText(RealRulesLabelX, RealRulesLabelY, "実戦ルール", White);
   drawPuzzleCaption(state);
+  drawAnswerCount(state);
+  drawModeMarks(state);
   drawScreenMessage(state);
+  drawWork(state);
   // An open list lies over everything beneath it: buttons, step numbers, the generate button.
   if (state.turnNumComboBox) state.turnNumComboBox->drawList();
   if (state.chainNumComboBox) state.chainNumComboBox->drawList();

@@ -18,10 +18,12 @@
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
+#include "solver/answers.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
+#include "worker/worker.h"
 
 inline constexpr int KeyCount = 256;
 
@@ -32,6 +34,13 @@ struct PieceImages {
   kit::ImageHandle blue = kit::InvalidImage;
   kit::ImageHandle yellow = kit::InvalidImage;
   kit::ImageHandle ojama = kit::InvalidImage;
+};
+
+// The answer count of a puzzle as shown: the puzzle and the rules it was counted for.
+struct ShownAnswerCount {
+  Puzzle puzzle;
+  bool realRules = false;
+  std::int64_t count = -1;  // -1: nothing counted yet
 };
 
 struct UiState {
@@ -72,4 +81,21 @@ struct UiState {
   std::unique_ptr<ChainNumComboBox> chainNumComboBox;
   std::unique_ptr<TurnNumComboBox> turnNumComboBox;
   std::unique_ptr<BlibButton2> generateButton;
+
+  // Work that can outlast a frame (a search, the one-answer collection) runs on this one worker;
+  // its job works on copies and hands them back to be applied on the frame thread. While it
+  // runs, the panel names it and offers the cancel button.
+  std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
+  const char* workName = "";
+  std::unique_ptr<ButtonDx> cancelButton;
+
+  // The one-answer mode: the puzzles browsed are those of every chain field of the last search
+  // that have exactly one answer, in list order, each with the index of its chain field.
+  bool oneAnswerMode = false;
+  std::vector<Puzzle> oneAnswerPuzzles;
+  std::vector<std::int32_t> oneAnswerChainIndices;
+
+  // The answers of the puzzle on display, counted once when it is first shown.
+  ShownAnswerCount shownAnswers;
+  std::unique_ptr<AnswerSolver> answerSolver = std::make_unique<AnswerSolver>();
 };

@@ -186,16 +186,19 @@ TEST_F(ComboBoxesTest, PickOverTheColourButtonsAlsoClicksTheNewButtonUnderTheCur
   EXPECT_EQ(stepColor(3), Yellow);
 }
 
-TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonGeneratesFirstThenPicks) {
+// The generate button answers first and starts its search; the pick after it in the same
+// frame would change a setting the work reads, so it is not taken.
+TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonOnlyGenerates) {
   openChainList();
   clickAt(320, 125);  // chain count 2: a quick search
   openTurnList();
   pressAt(320, 381);  // last row "4" and the generate button's top row
-  EXPECT_EQ(desk.openedLinks.size(), 1u);
-  EXPECT_EQ(appState().ui.currentPuzzle.colors.size(), 3u)
-      << "generated with the count from before";
-  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 4);
   EXPECT_FALSE(turnBox().open);
+  desk.leftDown = false;
+  finishWork();
+  EXPECT_EQ(desk.openedLinks.size(), 1u);
+  EXPECT_EQ(appState().ui.currentPuzzle.colors.size(), 3u);
+  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3);
 }
 
 // Pixels of the chain selector's head: the fill just inside the edge, the edges, the arrow box.

@@ -16,6 +16,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/background_work.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ class CommandsTest : public WidgetTest {
     clickAt(320, 301 + 20 * (count - 1) + 10);
     ASSERT_EQ(appState().ui.puzzleGenerator.turnCount, count);
   }
-  void clickGenerate() { clickAt(350, 400); }
+  // Clicks the generate button and lets its search end.
+  void clickGenerate() {
+    clickAt(350, 400);
+    finishWork();
+  }
 
   // Holds the keys down together for one frame, then lets go for one.
   void tapTogether(std::initializer_list<int> keys) {
@@ -69,6 +74,7 @@ TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   chooseChainCount(2);
   clickAt(340, 140);  // step 2: green -> blue
   tap(kit::key::C);
+  finishWork();
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
   EXPECT_LE(state.chainFields.size(), 100u);
@@ -97,6 +103,7 @@ TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
   chooseChainCount(2);
   chooseTurnCount(2);
   tap(kit::key::C);
+  finishWork();
   tap(kit::key::Right);
   tap(kit::key::T);
   const UiState& state = appState().ui;
@@ -257,18 +264,22 @@ INSTANTIATE_TEST_SUITE_P(Ends, BothArrowsTest,
                            return numberName("From", info.param.startIndex);
                          });
 
-TEST_F(CommandsTest, SearchAndGenerationInOneFrameGenerateFromTheNewFirstField) {
+// C starts the search on the worker; the keys after it in the same frame see the state from
+// before: T (which would draw from the random source) does nothing, U prints what was shown.
+TEST_F(CommandsTest, GenerationInTheFrameThatStartsASearchDoesNothing) {
   chooseChainCount(2);
   tapTogether({kit::key::C, kit::key::T});
+  finishWork();
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.empty());
-  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[0]);
-  EXPECT_FALSE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_EQ(state.currentPuzzle, Puzzle{});
 }
 
 TEST_F(CommandsTest, LinksAndGenerationInOneFrameShowThePuzzleFromBefore) {
   chooseChainCount(2);
   tap(kit::key::C);
+  finishWork();
   const Puzzle before = appState().ui.currentPuzzle;
   CapturedOutput output;
   tapTogether({kit::key::U, kit::key::T});
@@ -277,35 +288,44 @@ TEST_F(CommandsTest, LinksAndGenerationInOneFrameShowThePuzzleFromBefore) {
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(before)});
 }
 
-TEST_F(CommandsTest, SearchAndLinksInOneFramePrintTheNewChainField) {
+TEST_F(CommandsTest, LinksInTheFrameThatStartsASearchPrintTheFieldFromBefore) {
   chooseChainCount(2);
   CapturedOutput output;
   tapTogether({kit::key::C, kit::key::U});
-  ASSERT_FALSE(appState().ui.chainFields.empty());
-  const std::string expected = buildChainLink(appState().ui.chainFields[0]) + "\n";
+  const std::string expected = buildChainLink(Field{}) + "\n";
   EXPECT_EQ(output.text().substr(0, expected.size()), expected);
-  EXPECT_NE(appState().ui.chainFields[0], Field{});
+  finishWork();
+  ASSERT_FALSE(appState().ui.chainFields.empty());
+  EXPECT_NE(appState().ui.currentChainField, Field{});
 }
 
+// The click starts the search; N in the same frame browses the list from before (empty), and
+// once the search has ended the generation's first puzzle is on display.
 TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
   chooseChainCount(2);
   moveTo(350, 400);
   desk.leftDown = true;
   desk.keys[kit::key::N] = 1;
   frame();
+  EXPECT_TRUE(workRunning(appState().ui));
+  desk.leftDown = false;
+  desk.keys[kit::key::N] = 0;
+  finishWork();
   const UiState& state = appState().ui;
   ASSERT_GT(state.puzzleGenerator.puzzles.size(), 1u);
-  EXPECT_EQ(state.currentPuzzleIndex, 1) << "N stepped on from the click's first puzzle";
-  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[1]);
+  EXPECT_EQ(state.currentPuzzleIndex, 0);
+  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
 }
 
 TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
   chooseChainCount(2);
   tap(kit::key::C);
+  finishWork();
   const std::vector<Field> found = appState().ui.chainFields;
   ASSERT_GT(found.size(), 1u);
   clickAt(340, 120);  // steps green, green: no such chain exists
   tap(kit::key::C);
+  finishWork();
   const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.results.empty());
   EXPECT_EQ(state.chainFields, found);

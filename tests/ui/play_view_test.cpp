@@ -260,6 +260,7 @@ TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   state.puzzleGenerator.puzzles = {other, twoPairPuzzle()};
   state.puzzleGenerator.puzzles[0].colors = {{Green, Green}, {Yellow, Yellow}};
   state.currentPuzzleIndex = 1;
+  frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
   const std::vector<Field> chainFields = state.chainFields;
   const std::vector<Puzzle> puzzles = state.puzzleGenerator.puzzles;
@@ -289,6 +290,7 @@ TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
       "RGGG..",
   });
   const Field shown = state.currentChainField;
+  frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
   tap(Space);
   const int started = desk.now;

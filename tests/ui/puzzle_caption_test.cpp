@@ -64,7 +64,7 @@ TEST_P(GoalTest, GoalAndPlayOrderAppearOverThePairs) {
   const GoalCase& goal = GetParam();
   setStepColors(ui().chainGenerator, goal.colors);
   ui().puzzleGenerator.turnCount = goal.turns;
-  tap(kit::key::C);
+  tapAndFinish(kit::key::C);
   tap(kit::key::T);
   ASSERT_EQ(ui().currentPuzzle.pairCount(), goal.turns) << "no puzzle made";
 
@@ -116,7 +116,7 @@ class OriginTest : public CaptionTest, public testing::WithParamInterface<Origin
 
 TEST_P(OriginTest, MarkAppearsOnlyWhenThePuzzleBelongsToAnotherChainField) {
   const OriginCase& origin = GetParam();
-  for (int key : origin.keys) tap(key);
+  for (int key : origin.keys) tapAndFinish(key);
   ASSERT_GT(ui().chainFields.size(), 2u);
   ASSERT_GT(ui().currentPuzzle.pairCount(), 0);
   std::string line = origin.line;
@@ -127,9 +127,10 @@ TEST_P(OriginTest, MarkAppearsOnlyWhenThePuzzleBelongsToAnotherChainField) {
     line = text;
   }
   const std::vector<kit::Color> expected =
-      line.empty() ? std::vector<kit::Color>(230 * 24, 0)
-                   : textAlone(250, 456, line, Orange, 250, 456, 480, 480);
-  EXPECT_EQ(screenRegion(250, 456, 480, 480), expected) << line;
+      line.empty() ? std::vector<kit::Color>(148 * 24, 0)
+                   : textAlone(250, 456, line, Orange, 250, 456, 398, 480);
+  // Up to the answer count, which stands beside the mark from x 400 on.
+  EXPECT_EQ(screenRegion(250, 456, 398, 480), expected) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +172,7 @@ class NothingMessageTest : public CaptionTest, public testing::WithParamInterfac
   void run() {
     setStepColors(ui().chainGenerator, GetParam().colors);
     ui().puzzleGenerator.turnCount = GetParam().turns;
-    for (int key : GetParam().keys) tap(key);
+    for (int key : GetParam().keys) tapAndFinish(key);
   }
   static std::vector<kit::Color> messageRegion() { return screenRegion(0, 0, 480, 40); }
   static std::vector<kit::Color> messageAlone(const std::string& text) {
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(CaptionTest, AFoundFieldPutsUpNoMessage) {
-  tap(kit::key::C);
+  tapAndFinish(kit::key::C);
   ASSERT_FALSE(ui().chainFields.empty());
   kit::clearScreen();
   drawFrame(ui());

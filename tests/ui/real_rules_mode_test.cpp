@@ -42,7 +42,7 @@ TEST_F(RealRulesModeTest, OffAtStartAndEachPressOfGSwitchesIt) {
 TEST_F(RealRulesModeTest, SearchAndPuzzlesFollowTheRealRulesWhileOn) {
   chooseFiveSteps();
   tap(kit::key::G);
-  tap(kit::key::C);
+  tapAndFinish(kit::key::C);
   const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.realRules);
   ASSERT_FALSE(state.chainFields.empty());
@@ -63,12 +63,12 @@ TEST_F(RealRulesModeTest, SearchAndPuzzlesFollowTheRealRulesWhileOn) {
 TEST_F(RealRulesModeTest, SwitchedOffTheSearchIsTodaysAgain) {
   chooseFiveSteps();
   appState().ui.random.reseed(7u);
-  tap(kit::key::C);
+  tapAndFinish(kit::key::C);
   const std::vector<Field> today = appState().ui.chainFields;
   tap(kit::key::G);
   tap(kit::key::G);
   appState().ui.random.reseed(7u);
-  tap(kit::key::C);
+  tapAndFinish(kit::key::C);
   EXPECT_FALSE(appState().ui.chainGenerator.realRules);
   EXPECT_TRUE(appState().ui.chainFields == today);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -129,6 +130,16 @@ class WidgetTest : public DeskTest {
   void clickAt(int x, int y) {
     pressAt(x, y);
     release();
+  }
+  // Waits for the work on the worker to end, then runs one frame, which applies it.
+  void finishWork() {
+    ASSERT_TRUE(appState().ui.worker->waitUntilDone(std::chrono::seconds(60)));
+    frame();
+  }
+  // Taps `key`; when that started work on the worker, waits for it and applies it.
+  void tapAndFinish(int key) {
+    tap(key);
+    if (appState().ui.worker->busy()) finishWork();
   }
   // Holds `key` down for one frame, then lets go for one.
   void tap(int key) {

@@ -1,0 +1,48 @@
+#include "ui/answer_count.h"
+
+#include "field/chain_simulator.h"
+#include "kit/kit.h"
+#include "puzzlegen/puzzle.h"
+#include "solver/answers.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+constexpr kit::Color White = 0xFFFFFF;
+
+// The chain length the puzzle's stored answer fires: the chain count of its chain field.
+int storedAnswerChain(const Puzzle& puzzle) {
+  Field field = puzzle.field;
+  for (int i = 0; i < puzzle.pairCount(); ++i) {
+    if (!dropPair(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i))) return 0;
+  }
+  return static_cast<int>(simulateChain(field).size());
+}
+
+}  // namespace
+
+std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleSet rules) {
+  if (puzzle.pairCount() == 0) return 0;
+  const int goal = storedAnswerChain(puzzle);
+  if (goal == 0) return 0;
+  return solver.countPuzzleAnswers(puzzle, goal, rules);
+}
+
+void refreshAnswerCount(UiState& state) {
+  ShownAnswerCount& shown = state.shownAnswers;
+  if (shown.count >= 0 && shown.puzzle == state.currentPuzzle &&
+      shown.realRules == state.realRules) {
+    return;
+  }
+  shown.puzzle = state.currentPuzzle;
+  shown.realRules = state.realRules;
+  shown.count =
+      countShownAnswers(*state.answerSolver, state.currentPuzzle, RuleSet{state.realRules});
+}
+
+void drawAnswerCount(const UiState& state) {
+  if (state.currentPuzzle.pairCount() == 0 || state.shownAnswers.count < 0) return;
+  if (!(state.shownAnswers.puzzle == state.currentPuzzle)) return;
+  kit::drawFormattedText(400, 450, White, "答え %lld通り",
+                         static_cast<long long>(state.shownAnswers.count));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The answer count of the puzzle on display: counted once when a puzzle is first shown, and
+// drawn beside the puzzle counter.
+
+#include <cstdint>
+
+#include "rules/rule_set.h"
+
+class AnswerSolver;
+struct Puzzle;
+struct UiState;
+
+// The distinct answers of `puzzle` under `rules`, the goal being the chain its stored answer
+// fires; 0 for a puzzle without pairs.
+std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleSet rules);
+
+// Counts the answers of the puzzle on display when it (or the rules) changed since the last
+// count; otherwise keeps the count.
+void refreshAnswerCount(UiState& state);
+
+// "答え N通り" below the puzzle counter, for a puzzle with pairs.
+void drawAnswerCount(const UiState& state);

@@ -1,0 +1,140 @@
+#include "ui/background_work.h"
+
+#include "rules/real_rule_puzzles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "chaingen/chain_search.h"
+#include "chaingen/search_console.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "solver/answers.h"
+#include "ui/answer_count.h"
+#include "ui/cancel_button.h"
+#include "ui/commands.h"
+#include "ui/one_answer_mode.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+constexpr const char* SearchWorkName = "探索中";
+constexpr const char* CollectionWorkName = "一答問題を集め中";
+
+// Starts `job` under the panel name `name`, with the cancel button on screen.
+bool startWork(UiState& state, const char* name, worker::Job job) {
+  if (!state.worker->start(std::move(job))) return false;
+  state.workName = name;
+  state.cancelButton = makeCancelButton(state);
+  // A selector list left open would cover the screen without answering until the job ends.
+  if (state.chainNumComboBox) state.chainNumComboBox->open = false;
+  if (state.turnNumComboBox) state.turnNumComboBox->open = false;
+  return true;
+}
+
+void writeCancelled(const UiState& state) {
+  consoleOf(state.chainGenerator) << ">中断\n" << std::flush;
+}
+
+// The one-answer puzzles of the chain fields, in list order, and the chain field of each.
+struct OneAnswerPuzzles {
+  std::vector<Puzzle> puzzles;
+  std::vector<std::int32_t> chainIndices;
+};
+
+}  // namespace
+
+bool workRunning(const UiState& state) {
+  return state.worker->busy();
+}
+
+bool startChainSearch(UiState& state, AfterSearch after) {
+  if (workRunning(state)) return false;
+  UiState* shown = &state;
+  state.chainGenerator.realRules = state.realRules;
+  worker::Job job = [shown, generator = state.chainGenerator, random = state.random,
+                     after = std::move(after)](worker::JobControl& control) mutable {
+    generator.workField = Field{};
+    generator.keepGoing = [&control](std::int64_t visits, std::size_t found) {
+      control.report(static_cast<std::uint64_t>(visits), found);
+      return !control.cancelRequested();
+    };
+    generateChainFields(generator, random);
+    generator.keepGoing = nullptr;
+    control.report(static_cast<std::uint64_t>(generator.searchVisits), generator.results.size());
+    return worker::Outcome([shown, generator = std::move(generator), random, after]() mutable {
+      if (generator.stopped) return;
+      shown->chainGenerator = std::move(generator);
+      shown->random = random;
+      showChainSearchResults(*shown);
+      if (after) after(*shown);
+    });
+  };
+  return startWork(state, SearchWorkName, std::move(job));
+}
+
+bool startOneAnswerCollection(UiState& state) {
+  if (workRunning(state)) return false;
+  UiState* shown = &state;
+  PuzzleGenerator generator;
+  generator.turnCount = state.puzzleGenerator.turnCount;
+  generator.realRules = state.realRules;
+  worker::Job job = [shown, fields = state.chainFields, generator = std::move(generator),
+                     random = state.random,
+                     rules = RuleSet{state.realRules}](worker::JobControl& control) mutable {
+    AnswerSolver solver;
+    OneAnswerPuzzles found;
+    std::uint64_t counted = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (control.cancelRequested()) return worker::Outcome();
+      generator.sourceField = fields[i];
+      generatePuzzles(generator, random);
+      keepRealRulePuzzles(generator);
+      for (const Puzzle& puzzle : generator.puzzles) {
+        if (control.cancelRequested()) return worker::Outcome();
+        if (countShownAnswers(solver, puzzle, rules) == 1) {
+          found.puzzles.push_back(puzzle);
+          found.chainIndices.push_back(static_cast<std::int32_t>(i));
+        }
+        control.report(++counted, found.puzzles.size());
+      }
+    }
+    return worker::Outcome([shown, found = std::move(found), random]() mutable {
+      shown->random = random;
+      shown->oneAnswerPuzzles = std::move(found.puzzles);
+      shown->oneAnswerChainIndices = std::move(found.chainIndices);
+      shown->oneAnswerMode = true;
+      showOneAnswerPuzzle(*shown, 0);
+    });
+  };
+  return startWork(state, CollectionWorkName, std::move(job));
+}
+
+void cancelWork(UiState& state) {
+  state.worker->requestCancel();
+}
+
+void applyFinishedWork(UiState& state) {
+  std::optional<worker::Finished> finished = state.worker->collect();
+  if (!finished) return;
+  state.workName = "";
+  state.cancelButton.reset();
+  if (finished->cancelled) {
+    writeCancelled(state);
+    return;
+  }
+  if (finished->outcome) finished->outcome();
+}
+
+void stopWork(UiState& state) {
+  if (!workRunning(state)) return;
+  state.worker->requestCancel();
+  state.worker->join();
+  state.workName = "";
+  state.cancelButton.reset();
+  writeCancelled(state);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Work that can outlast a frame, run on the state's one worker: the chain search and the
+// one-answer collection. A job works on copies of the settings and of the random source and
+// hands them back; the frame thread applies them, so while a job runs nothing else draws from
+// the random source and a cancelled job leaves the state as it was.
+
+#include <functional>
+
+struct UiState;
+
+// What runs on the frame thread after a search's results were applied.
+using AfterSearch = std::function<void(UiState&)>;
+
+// True from the start of a job until its outcome was applied.
+bool workRunning(const UiState& state);
+
+// Starts the chain search of the chain generator's settings from the empty field; when it ends,
+// its results are applied as runChainSearch applies them, then `after` runs. False (nothing
+// starts) while work runs.
+bool startChainSearch(UiState& state, AfterSearch after = {});
+
+// Starts making the puzzles of every chain field on the list and keeping those with exactly one
+// answer; when it ends, the one-answer mode is on with them as the puzzle list. False while
+// work runs.
+bool startOneAnswerCollection(UiState& state);
+
+// Asks the running job to stop; nothing when none runs.
+void cancelWork(UiState& state);
+
+// Once the job has ended: applies its outcome, or for a cancelled one writes ">中断" on the
+// search console and leaves everything as before the job. Nothing while it runs.
+void applyFinishedWork(UiState& state);
+
+// Stops the running job and waits for it, dropping its outcome (">中断" when one was running).
+void stopWork(UiState& state);

@@ -1,0 +1,79 @@
+#include "ui/work_drawing.h"
+
+#include <memory>
+
+#include "kit/kit.h"
+#include "ui/background_work.h"
+#include "ui/buttons.h"
+#include "ui/combo_boxes.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+constexpr kit::Color PanelBlue = 0x202050;
+constexpr kit::Color White = 0xFFFFFF;
+constexpr kit::Color CoverGrey = 0x505050;
+
+constexpr int PanelLeft = 470;
+constexpr int PanelTop = 4;
+constexpr int PanelRight = 636;
+constexpr int PanelBottom = 146;
+constexpr int LineHeight = 18;
+
+// Candidates visited per second, from the counts so far.
+double visitRate(const worker::Progress& progress) {
+  if (progress.elapsedMilliseconds <= 0) return 0.0;
+  return static_cast<double>(progress.visited) * 1000.0 /
+         static_cast<double>(progress.elapsedMilliseconds);
+}
+
+void drawPanel(const UiState& state) {
+  const worker::Progress progress = state.worker->progress();
+  kit::drawBox(PanelLeft, PanelTop, PanelRight, PanelBottom, PanelBlue);
+  const int x = PanelLeft + 8;
+  int y = PanelTop + 4;
+  kit::drawText(x, y, state.workName, White);
+  y += LineHeight;
+  kit::drawFormattedText(x, y, White, "候補 %llu",
+                         static_cast<unsigned long long>(progress.visited));
+  y += LineHeight;
+  kit::drawFormattedText(x, y, White, "発見 %llu", static_cast<unsigned long long>(progress.found));
+  y += LineHeight;
+  kit::drawFormattedText(x, y, White, "時間 %.1f秒",
+                         static_cast<double>(progress.elapsedMilliseconds) / 1000.0);
+  y += LineHeight;
+  kit::drawFormattedText(x, y, White, "速度 %.0f/秒", visitRate(progress));
+  if (state.cancelButton) state.cancelButton->draw();
+}
+
+void coverInactiveControls(const UiState& state) {
+  for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) {
+    drawInactiveCover(button->x, button->y, button->x + button->width, button->y + button->height);
+  }
+  for (const ComboBoxDx* box : {static_cast<const ComboBoxDx*>(state.chainNumComboBox.get()),
+                                static_cast<const ComboBoxDx*>(state.turnNumComboBox.get())}) {
+    if (box) {
+      drawInactiveCover(box->x, box->y, box->x + ComboBoxDx::HeadWidth,
+                        box->y + ComboBoxDx::HeadHeight);
+    }
+  }
+  if (const BlibButton2* button = state.generateButton.get()) {
+    drawInactiveCover(button->x, button->y, button->x + button->width, button->y + button->height);
+  }
+}
+
+}  // namespace
+
+void drawInactiveCover(int x1, int y1, int x2, int y2) {
+  for (int y = y1; y < y2; y += 2) kit::drawBox(x1, y, x2, y + 1, CoverGrey);
+}
+
+void drawWork(const UiState& state) {
+  if (!workRunning(state)) return;
+  coverInactiveControls(state);
+  drawPanel(state);
+}
+
+void drawModeMarks(const UiState& state) {
+  if (state.oneAnswerMode) kit::drawText(250, 455, "一答モード (O)", White);
+}
