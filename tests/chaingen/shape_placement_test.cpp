@@ -10,16 +10,11 @@
 #include "chaingen/candidate_table.h"
 #include "field/bitboard_groups.h"
 #include "field/groups.h"
+#include "tests/support/field_board.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 
 namespace {
-
-Bitboard boardOf(const Field& field) {
-  Bitboard board;
-  EXPECT_TRUE(toBitboard(field, board));
-  return board;
-}
 
 // Every column 1-12, base row 1-13 and shape on one field: the same fit answer, and after an
 // insertion the same field and heights.

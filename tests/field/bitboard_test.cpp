@@ -10,16 +10,11 @@
 
 #include "field/bitboard_groups.h"
 #include "field/groups.h"
+#include "tests/support/field_board.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 
 namespace {
-
-Bitboard boardOf(const Field& field) {
-  Bitboard board;
-  EXPECT_TRUE(toBitboard(field, board));
-  return board;
-}
 
 TEST(Bitboard, HoldsEveryCellAndHeightOfRandomFields) {
   std::mt19937 random(7);

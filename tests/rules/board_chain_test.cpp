@@ -7,16 +7,11 @@
 #include <random>
 
 #include "rules/vanishing.h"
+#include "tests/support/field_board.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 
 namespace {
-
-Bitboard boardOf(const Field& field) {
-  Bitboard board;
-  EXPECT_TRUE(toBitboard(field, board));
-  return board;
-}
 
 TEST(BoardChain, MatchesThePlainChainOnRandomFields) {
   std::mt19937 random(17);
