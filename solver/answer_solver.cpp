@@ -157,26 +157,14 @@ void putOnTop(Bitboard& board, int column, int slot) {
   board.codes[slot] |= cellBit(column, height);
 }
 
-// The chain the last pair fires on `dropped`, the position with the pair on it (or without it
-// when `firing` is known: the pieces' groups are then of one colour each and do not meet),
-// known to make something vanish, counted up to one past the goal; `left` gets the board the
-// chain leaves when it is as long as the goal. Its first step is the groups the new pieces
-// joined, which spares a search of the board. A piece of the pair that did not vanish was on
-// top of its column and stays on top through the chain; as long as it joins no group, the
-// chain is the one the rest of the position fires alone, shared by the drops that take the
-// same cells.
-int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing,
-                    FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
-  const Lanes gone = groupsJoined(dropped, pieces, firing);
-  if (gone.isZero()) return 0;
-  const Lanes pairCells =
-      cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
-  const FirstVanishBoards::Chain& rest =
-      firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
-  const Piece* stayed = nullptr;  // at most one: a piece of the pair is in the first step
-  for (const Piece& piece : pieces) {
-    if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
-  }
+// The chain that goes on once the last pair's first step took its cells, `rest` being what
+// the position alone does after that: counted up to one past the goal; `left` gets the board the
+// chain leaves when it is as long as the goal. A piece of the pair that did not vanish (`stayed`,
+// or null) was on top of its column and stays on top through the chain; as long as it joins no
+// group, the chain is the one the rest of the position fires alone, shared by the drops that
+// take the same cells.
+int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const Piece* stayed, int goal,
+                        Bitboard& left) {
   bool alone = true;
   for (int i = 0; alone && stayed != nullptr && i < rest.boardCount; ++i) {
     alone = !joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot);
@@ -196,6 +184,60 @@ int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
   if (goal < 2) return 2;
   return 1 + fireBoardChainFrom(left, second, goal - 1);
 }
+
+// The chain the last pair fires on `dropped`, the position with the pair on it (or without it
+// when `firing` is known: the pieces' groups are then of one colour each and do not meet),
+// known to make something vanish, counted up to one past the goal; `left` gets the board the
+// chain leaves when it is as long as the goal. Its first step is the groups the new pieces
+// joined, which spares a search of the board.
+int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces, unsigned firing,
+                    FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
+  const Lanes gone = groupsJoined(dropped, pieces, firing);
+  if (gone.isZero()) return 0;
+  const Lanes pairCells =
+      cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
+  const FirstVanishBoards::Chain& rest =
+      firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
+  const Piece* stayed = nullptr;  // at most one: a piece of the pair is in the first step
+  for (const Piece& piece : pieces) {
+    if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
+  }
+  return chainAfterFirstStep(rest, stayed, goal, left);
+}
+
+// For the last pair of two colours on one position: the chain that follows each spot where a
+// single piece of the pair vanishes, found once and shared by the drops that put a piece there.
+// A spot is a colour of the pair (0 or 1), a column and a lift (0 on top of the column, 1 a
+// row higher, the upper piece of an upright pair).
+class FiringSpots {
+ public:
+  static constexpr int Count = 2 * FieldColumns * 2;
+
+  FiringSpots(const Bitboard& position, FirstVanishBoards& firstVanish)
+      : position_(position), firstVanish_(firstVanish) {}
+
+  // The chain of the position once the group the piece joins (with its ojama) vanished.
+  const FirstVanishBoards::Chain& after(const Piece& piece, int colorIndex) {
+    const int lift = piece.row - 1 - position_.heights[piece.column - 1];
+    const int spot = (colorIndex * FieldColumns + piece.column - 1) * 2 + lift;
+    if ((known_ >> spot) & 1u) return *chains_[spot];
+    const Lanes cell = cellBit(piece.column, piece.row);
+    const Lanes group = floodFill(cell, (position_.codes[piece.slot] | cell) & countedRows());
+    const FirstVanishBoards::Chain& chain =
+        firstVanish_.after((group | ojamaBeside(position_, group)).without(cell));
+    if (firstVanish_.keeps(chain)) {
+      chains_[spot] = &chain;
+      known_ |= 1u << spot;
+    }
+    return chain;
+  }
+
+ private:
+  const Bitboard& position_;
+  FirstVanishBoards& firstVanish_;
+  std::uint32_t known_ = 0;
+  std::array<const FirstVanishBoards::Chain*, Count> chains_;
+};
 
 // Lists the path as an answer when listing; returns 1, the answer counted.
 std::int64_t answerFound(Search& s) {
@@ -222,6 +264,7 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   // Most drops of the last pair make nothing vanish; for two colours that shows at a glance.
   const bool glance = last && slot1 != slot2 && !(depth == 0 && s.startVanishes);
   const TopFires tops = glance ? topFires(board, marks) : TopFires{};
+  FiringSpots spots(board, s.firstVanish);
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
     const unsigned firing = glance ? twoColoursFiring(tops, placement) : FiringUnknown;
@@ -239,7 +282,14 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
     s.path[depth] = placement;
     if (glance) {  // the pieces' groups are of one colour each: the position serves as it is
       Bitboard left;
-      if (chainOfLastPair(board, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (firing == 3) {
+        if (chainOfLastPair(board, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
+      } else {
+        const int fired = firing == 1 ? 0 : 1;
+        const Piece& piece = pieces[fired];
+        const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
+        if (chainAfterFirstStep(rest, &pieces[1 - fired], s.goal, left) != s.goal) continue;
+      }
       if (s.realRules && lossCellFilled(left)) continue;
       total += answerFound(s);
       continue;

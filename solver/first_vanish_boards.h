@@ -34,6 +34,10 @@ class FirstVanishBoards {
   // one step past the limit given to startAt.
   const Chain& after(Lanes taken);
 
+  // True when the chain stays as it is until the next startAt; a chain handed out once the
+  // table is full lasts only until the next call of after().
+  bool keeps(const Chain& chain) const { return &chain != &spare_; }
+
  private:
   static constexpr int Kept = 6;
   const Bitboard* position_ = nullptr;
