@@ -78,44 +78,6 @@ void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
   }
 }
 
-// For a pair of two colours, whose drop makes something vanish exactly when one of its pieces
-// lands where it joins three or more of its colour: bit 0 of entry c - 1 tells it for a piece
-// landing on top of column c, bit 1 for one landing a row higher (the upper piece of a pair
-// dropped upright).
-struct TopFires {
-  std::array<unsigned, FieldColumns> color1{};
-  std::array<unsigned, FieldColumns> color2{};
-};
-
-TopFires topFires(const Bitboard& board, const std::array<LandingMarks, 2>& marks) {
-  TopFires tops;
-  for (int column = 0; column < FieldColumns; ++column) {
-    tops.color1[column] = marks[0].fires[column] >> board.heights[column];
-    tops.color2[column] = marks[1].fires[column] >> board.heights[column];
-  }
-  return tops;
-}
-
-// For a pair of two colours, which of its pieces vanish when dropped (if legal): bit 0 for
-// the piece landing first, bit 1 for the other, in the order landOnBoard gives them.
-unsigned twoColoursFiring(const TopFires& tops, PairPlacement placement) {
-  const int first = placement.column - 1;
-  const int second = secondColumn(placement) - 1;
-  unsigned lower = 0;
-  unsigned other = 0;
-  if (first != second) {
-    lower = tops.color1[first];
-    other = tops.color2[second];
-  } else if (placement.rotation == 2) {  // colour 1 below
-    lower = tops.color1[first];
-    other = tops.color2[first] >> 1;
-  } else {
-    lower = tops.color2[first];
-    other = tops.color1[first] >> 1;
-  }
-  return (lower & 1u) | ((other & 1u) << 1);
-}
-
 bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
 }
@@ -245,6 +207,97 @@ std::int64_t answerFound(Search& s) {
   return 1;
 }
 
+std::int64_t countFrom(Search& s, const Bitboard& board, int depth);
+
+// Where a piece of one colour dropped on a position vanishes at once, one bit per column
+// (bit c - 1 for column c): `top` for a piece landing on top of the column, `lifted` for one
+// landing a row higher (the upper piece of a pair dropped upright).
+struct FiringColumns {
+  unsigned top = 0;
+  unsigned lifted = 0;
+};
+
+FiringColumns firingColumns(const Bitboard& board, Lanes pieces) {
+  const LaneWords fires = landingMarks(pieces).fires;
+  FiringColumns columns;
+  for (int column = 0; column < FieldColumns; ++column) {
+    const unsigned above = fires[column] >> board.heights[column];
+    columns.top |= (above & 1u) << column;
+    columns.lifted |= ((above >> 1) & 1u) << column;
+  }
+  return columns;
+}
+
+// The answers among the drops of the last pair when it has two colours and the position holds
+// no group of four. Most drops make nothing vanish; which do shows in the landing marks of the
+// two colours, column by column, so only those are tried, in the order of the placements.
+//   rotation 0: colour 2 below, colour 1 above      rotation 1: colour 1, colour 2 to its right
+//   rotation 2: colour 1 below, colour 2 above      rotation 3: colour 1, colour 2 to its left
+std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int depth) {
+  const auto [slot1, slot2] = s.slots[depth];
+  const FiringColumns color1 = firingColumns(board, board.codes[slot1]);
+  const FiringColumns color2 = firingColumns(board, board.codes[slot2]);
+  unsigned reach = 0;   // columns the pair may be moved to
+  unsigned single = 0;  // columns with room for one more piece (in row 13 at most)
+  unsigned twice = 0;   // columns with room for two
+  const ColumnSpan span = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
+  for (int column = 0; column < FieldColumns; ++column) {
+    reach |= static_cast<unsigned>(span.contains(column + 1)) << column;
+    single |= static_cast<unsigned>(board.heights[column] < FieldRows) << column;
+    twice |= static_cast<unsigned>(board.heights[column] + 1 < FieldRows) << column;
+  }
+  constexpr unsigned AllButLast = 0b011111;
+  constexpr unsigned AllButFirst = 0b111110;
+  const unsigned side = single & reach;
+  // Per rotation, the columns of the first piece where the drop is legal and fires.
+  const std::array<unsigned, 4> firing = {
+      (color2.top | color1.lifted) & twice & reach,
+      (color1.top | color2.top >> 1) & side & side >> 1 & AllButLast,
+      (color1.top | color2.lifted) & twice & reach,
+      (color1.top | color2.top << 1) & side & side << 1 & AllButFirst};
+  const unsigned columns = firing[0] | firing[1] | firing[2] | firing[3];
+  if (columns == 0) return 0;
+
+  s.firstVanish.startAt(board, s.goal - 1);
+  FiringSpots spots(board, s.firstVanish);
+  std::int64_t total = 0;
+  for (int column = 0; column < FieldColumns; ++column) {
+    if (((columns >> column) & 1u) == 0) continue;
+    const int row = board.heights[column] + 1;
+    for (int rotation = 0; rotation < 4; ++rotation) {
+      if (((firing[rotation] >> column) & 1u) == 0) continue;
+      // The pieces in landing order, and which of them vanish (bit i for pieces[i]).
+      std::array<Piece, 2> pieces;
+      unsigned fired = 0;
+      if (rotation == 0 || rotation == 2) {
+        const bool color1Below = rotation == 2;
+        const FiringColumns& below = color1Below ? color1 : color2;
+        const FiringColumns& above = color1Below ? color2 : color1;
+        pieces = {{{column + 1, row, color1Below ? slot1 : slot2},
+                   {column + 1, row + 1, color1Below ? slot2 : slot1}}};
+        fired = ((below.top >> column) & 1u) | (((above.lifted >> column) & 1u) << 1);
+      } else {
+        const int other = rotation == 1 ? column + 1 : column - 1;
+        pieces = {{{column + 1, row, slot1}, {other + 1, board.heights[other] + 1, slot2}}};
+        fired = ((color1.top >> column) & 1u) | (((color2.top >> other) & 1u) << 1);
+      }
+      s.path[depth] = {column + 1, rotation};
+      Bitboard left;
+      if (fired == 3) {  // both pieces: their groups are of one colour each and do not meet
+        if (chainOfLastPair(board, pieces, fired, s.firstVanish, s.goal, left) != s.goal) continue;
+      } else {
+        const int vanished = fired == 1 ? 0 : 1;
+        const Piece& piece = pieces[vanished];
+        const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
+        if (chainAfterFirstStep(rest, &pieces[1 - vanished], s.goal, left) != s.goal) continue;
+      }
+      if (s.realRules && lossCellFilled(left)) continue;
+      total += answerFound(s);
+    }
+  }
+  return total;
+}
+
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   bool known = false;
   // Positions with only the last pair left are not remembered: they are the most numerous and
@@ -255,45 +308,27 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
 
   const auto [slot1, slot2] = s.slots[depth];
   const bool last = depth + 1 == s.pairCount;
+  if (last && slot1 != slot2 && !(depth == 0 && s.startVanishes)) {
+    return countLastPairOfTwoColours(s, board, depth);
+  }
   std::array<LandingMarks, 2> marks;
   marks[0] = landingMarks(board.codes[slot1]);
   marks[1] = slot1 == slot2 ? marks[0] : landingMarks(board.codes[slot2]);
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
   if (last) s.firstVanish.startAt(board, s.goal - 1);
-  // Most drops of the last pair make nothing vanish; for two colours that shows at a glance.
-  const bool glance = last && slot1 != slot2 && !(depth == 0 && s.startVanishes);
-  const TopFires tops = glance ? topFires(board, marks) : TopFires{};
-  FiringSpots spots(board, s.firstVanish);
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
-    const unsigned firing = glance ? twoColoursFiring(tops, placement) : FiringUnknown;
-    if (firing == 0) continue;
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<Piece, 2> pieces;
     if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
     // The marks follow the pieces: the piece landing first may be either colour.
     const bool firstIsColor1 = pieces[0].slot == slot1;
-    // At a glance, a drop that got here has a piece that vanishes.
     const bool vanishes =
-        (depth == 0 && s.startVanishes) || glance ||
+        (depth == 0 && s.startVanishes) ||
         pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
     if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
     s.path[depth] = placement;
-    if (glance) {  // the pieces' groups are of one colour each: the position serves as it is
-      Bitboard left;
-      if (firing == 3) {
-        if (chainOfLastPair(board, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
-      } else {
-        const int fired = firing == 1 ? 0 : 1;
-        const Piece& piece = pieces[fired];
-        const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
-        if (chainAfterFirstStep(rest, &pieces[1 - fired], s.goal, left) != s.goal) continue;
-      }
-      if (s.realRules && lossCellFilled(left)) continue;
-      total += answerFound(s);
-      continue;
-    }
     Bitboard next = board;
     putPieces(next, pieces);
     if (!last) {
@@ -305,7 +340,8 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
       if (fireBoardChain(next, s.goal) != s.goal) continue;
     } else {
       Bitboard left;
-      if (chainOfLastPair(next, pieces, firing, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (chainOfLastPair(next, pieces, FiringUnknown, s.firstVanish, s.goal, left) != s.goal)
+        continue;
       next = left;
     }
     if (s.realRules && lossCellFilled(next)) continue;
