@@ -127,11 +127,16 @@ void putOnTop(Bitboard& board, int column, int slot) {
 // take the same cells.
 int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const Piece* stayed, int goal,
                         Bitboard& left) {
-  bool alone = true;
-  for (int i = 0; alone && stayed != nullptr && i < rest.boardCount; ++i) {
-    alone = !joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot);
+  // Board i is what the chain leaves after 1 + i steps; up to the first board on which the
+  // piece that stayed joins a group, the chain is the rest's.
+  int joinsAt = rest.boardCount;
+  for (int i = 0; stayed != nullptr && i < rest.boardCount; ++i) {
+    if (joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot)) {
+      joinsAt = i;
+      break;
+    }
   }
-  if (alone) {
+  if (joinsAt == rest.boardCount) {
     const int length = 1 + rest.steps;
     if (length == goal) {
       left = rest.boards[rest.boardCount - 1];
@@ -139,12 +144,11 @@ int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const Piece* staye
     }
     return length;
   }
-  left = rest.boards[0];
-  if (stayed != nullptr) putOnTop(left, stayed->column, stayed->slot);
-  const Lanes second = vanishingCells(left);
-  if (second.isZero()) return 1;
-  if (goal < 2) return 2;
-  return 1 + fireBoardChainFrom(left, second, goal - 1);
+  const int fired = 1 + joinsAt;  // the steps before the piece that stayed joins in
+  if (fired >= goal) return goal + 1;
+  left = rest.boards[joinsAt];
+  putOnTop(left, stayed->column, stayed->slot);
+  return fired + fireBoardChainFrom(left, vanishingCells(left), goal - fired);
 }
 
 // The chain the last pair fires on `dropped`, the position with the pair on it (or without it
