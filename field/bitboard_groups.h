@@ -21,6 +21,22 @@ inline Lanes floodFill(Lanes seed, Lanes within) {
   }
 }
 
+// The cells of `within` that a path of at most three steps through `within` links to the cells
+// of `seed` that lie in it: floodFill cut after three rounds, with no test for the end. From one
+// cell it holds the whole group when the group has at most four cells, and four or more cells
+// exactly when the group has; it also holds the whole group a new piece makes with neighbouring
+// groups of at most three pieces each (every piece of those is within two steps of the piece
+// the new one touches).
+inline Lanes withinThreeSteps(Lanes seed, Lanes within) {
+  Lanes group = seed & within;
+  for (int round = 0; round < 3; ++round) {
+    group = (group | group.rowsUp<1>() | group.rowsDown<1>() | group.columnLeft() |
+             group.columnRight()) &
+            within;
+  }
+  return group;
+}
+
 // Some pieces of every group of four or more pieces of one code within rows 1-12, and no piece
 // of a smaller group: growing the marks within their code gives exactly the big groups.
 //

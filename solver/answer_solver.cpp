@@ -67,7 +67,7 @@ bool pairVanishes(const Bitboard& board, const std::array<Piece, 2>& pieces,
   // Apart, both next to pieces of their colour: they vanish only joined through one group.
   const Lanes pCell = cellBit(p.column, p.row);
   const Lanes within = (board.codes[p.slot] | pCell | cellBit(q.column, q.row)) & countedRows();
-  return cellCount(floodFill(pCell, within)) >= 4;
+  return cellCount(withinThreeSteps(pCell, within)) >= 4;
 }
 
 void putPieces(Bitboard& board, const std::array<Piece, 2>& pieces) {
@@ -109,7 +109,7 @@ bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
   const Lanes mine = board.codes[slot] & countedRows();
   const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
   if ((around & mine).isZero()) return false;
-  return cellCount(floodFill(cell, mine | cell)) >= 4;
+  return cellCount(withinThreeSteps(cell, mine | cell)) >= 4;
 }
 
 // `board` with a piece of the slot put on top of `column`.
@@ -188,7 +188,9 @@ class FiringSpots {
     const int spot = (colorIndex * FieldColumns + piece.column - 1) * 2 + lift;
     if ((known_ >> spot) & 1u) return *chains_[spot];
     const Lanes cell = cellBit(piece.column, piece.row);
-    const Lanes group = floodFill(cell, (position_.codes[piece.slot] | cell) & countedRows());
+    // The position has no group of four: the groups the piece joins have three pieces at most.
+    const Lanes group =
+        withinThreeSteps(cell, (position_.codes[piece.slot] | cell) & countedRows());
     const FirstVanishBoards::Chain& chain =
         firstVanish_.after((group | ojamaBeside(position_, group)).without(cell));
     if (firstVanish_.keeps(chain)) {

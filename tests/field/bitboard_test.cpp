@@ -75,8 +75,18 @@ void expectSameGroupTests(const Field& field) {
       if (slot < 0) continue;
       VisitGrid fresh;
       const Lanes group = floodFill(cellBit(column, row), board.codes[slot] & countedRows());
-      ASSERT_EQ(group.bitCount(), countGroup(field, column, row, code, fresh))
+      const int size = countGroup(field, column, row, code, fresh);
+      ASSERT_EQ(group.bitCount(), size)
           << "column " << column << ", row " << row << " of " << fieldText(field);
+      // Three steps hold a group of up to four whole, and four cells of any bigger one.
+      const Lanes near = withinThreeSteps(cellBit(column, row), board.codes[slot] & countedRows());
+      if (size <= 4) {
+        ASSERT_EQ(near, group) << "column " << column << ", row " << row << " of "
+                               << fieldText(field);
+      } else {
+        ASSERT_GE(near.bitCount(), 4)
+            << "column " << column << ", row " << row << " of " << fieldText(field);
+      }
     }
   }
 }
