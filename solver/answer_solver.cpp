@@ -31,6 +31,9 @@ struct Search {
   PositionMemo* memo = nullptr;
   std::vector<Answer>* list = nullptr;  // null when only counting
   FirstVanishBoards firstVanish;        // of the position before the last pair
+  // The pieces the pair before the last put on its position (none when there is one pair).
+  std::array<FirstVanishBoards::RidingPiece, 2> riders{};
+  int riderCount = 0;
 };
 
 // The two pieces of the pair in landing order, on the board's heights; false when one would
@@ -264,7 +267,7 @@ std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int dep
   const unsigned columns = firing[0] | firing[1] | firing[2] | firing[3];
   if (columns == 0) return 0;
 
-  s.firstVanish.startAt(board, s.goal - 1);
+  s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
   FiringSpots spots(board, s.firstVanish);
   std::int64_t total = 0;
   for (int column = 0; column < FieldColumns; ++column) {
@@ -322,7 +325,8 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   marks[1] = slot1 == slot2 ? marks[0] : landingMarks(board.codes[slot2]);
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
-  if (last) s.firstVanish.startAt(board, s.goal - 1);
+  if (last) s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
+  if (depth + 2 == s.pairCount) s.firstVanish.startAtParent(board, s.goal - 1);
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
@@ -339,6 +343,10 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
     putPieces(next, pieces);
     if (!last) {
       if (s.realRules && lossCellFilled(next)) continue;
+      if (depth + 2 == s.pairCount) {
+        for (int i = 0; i < 2; ++i) s.riders[i] = {pieces[i].column, pieces[i].row, pieces[i].slot};
+        s.riderCount = 2;
+      }
       total += countFrom(s, next, depth + 1);
       continue;
     }

@@ -4,6 +4,12 @@
 // of three one of its pieces joins) and differ only in where the other piece ends up. The rest
 // of the position is settled and its chain fired once per set of cells taken; a drop then only
 // checks that the piece that stayed, always on top of its column, joins no group on the way.
+//
+// The positions before the last pair are mostly the same parent position with the pair before
+// it put on top in one way or another. Pieces on top of their columns only ride along while the
+// rest of a chain falls: as long as they join no group, the chain is the parent's with them on
+// top. So the chains are fired on the parent, once for all its children, and a child only puts
+// its riding pieces on each board and checks that they join nothing.
 
 #include <array>
 
@@ -23,12 +29,22 @@ class FirstVanishBoards {
     int steps = 0;  // the steps fired after the first vanish
   };
 
+  // A piece the last placement put on top of the parent, in column 1-6, of a colour slot.
+  struct RidingPiece {
+    int column = 0;
+    int row = 0;
+    int slot = 0;
+  };
+
+  // Forgets the chains of the previous parent; `parent` must outlive the positions that
+  // follow from it.
+  void startAtParent(const Bitboard& parent, int stepLimit);
+
   // Forgets the chains of the previous position; `position` must outlive the calls of after().
-  void startAt(const Bitboard& position, int stepLimit) {
-    position_ = &position;
-    stepLimit_ = stepLimit;
-    used_ = 0;
-  }
+  // With riders, the position is the parent given to startAtParent with these pieces put on
+  // top (the lower first where they share a column); without, it stands alone.
+  void startAt(const Bitboard& position, int stepLimit, const RidingPiece* riders = nullptr,
+               int riderCount = 0);
 
   // The chain of the position once `taken`, some of its own cells, vanished, counted up to
   // one step past the limit given to startAt.
@@ -39,11 +55,27 @@ class FirstVanishBoards {
   bool keeps(const Chain& chain) const { return &chain != &spare_; }
 
  private:
+  // The chains of one position, by the cells taken.
+  template <int Size>
+  struct Table {
+    std::array<Lanes, Size> taken{};
+    std::array<Chain, Size> chains{};
+    int used = 0;
+  };
+
+  const Chain& parentAfter(Lanes taken);
+  bool ridersStayOut(const Chain& parentChain, Chain& chain) const;
+
   static constexpr int Kept = 6;
+  static constexpr int ParentKept = 12;
   const Bitboard* position_ = nullptr;
+  const Bitboard* parent_ = nullptr;
   int stepLimit_ = 0;
-  std::array<Lanes, Kept> taken_{};
-  std::array<Chain, Kept> chains_{};
-  int used_ = 0;
-  Chain spare_;  // for sets of cells met once the table is full
+  std::array<RidingPiece, 2> riders_{};
+  int riderCount_ = 0;
+  Lanes riderCells_;
+  Table<Kept> own_;
+  Table<ParentKept> parents_;
+  Chain spare_;        // for sets of cells met once the table is full
+  Chain parentSpare_;  // the same for the parent
 };

@@ -90,7 +90,8 @@ TEST(SolverTwin, AgreesOnRandomFieldsWithOjamaAndRandomPairs) {
 }
 
 // The last pair's first vanish takes one of its pieces; the other falls into the gap and may
-// start the next step, from row 13 too, or only because an ojama went along.
+// start the next step, from row 13 too, or only because an ojama went along; or the piece of
+// the pair before that the red lands on makes the next step.
 struct StayedPieceCase {
   const char* name;
   std::vector<std::string_view> field;
@@ -128,12 +129,13 @@ const std::vector<std::string_view> ojamaOnReds = {"B.....", "OB....", "RR....",
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, StayedPiece,
-    testing::Values(StayedPieceCase{"FallsIntoTheGap", bluesOverReds, {{Red, Blue}}, 2},
-                    StayedPieceCase{"OneStepOnly", bluesOverReds, {{Red, Blue}}, 1},
-                    StayedPieceCase{
-                        "AfterAnotherPair", bluesOverReds, {{Yellow, Yellow}, {Red, Blue}}, 2},
-                    StayedPieceCase{"FromRowThirteen", bluesOverRedsHigh, {{Red, Blue}}, 2},
-                    StayedPieceCase{"OjamaGoesAlong", ojamaOnReds, {{Red, Blue}}, 2}),
+    testing::Values(
+        StayedPieceCase{"FallsIntoTheGap", bluesOverReds, {{Red, Blue}}, 2},
+        StayedPieceCase{"OneStepOnly", bluesOverReds, {{Red, Blue}}, 1},
+        StayedPieceCase{"AfterAnotherPair", bluesOverReds, {{Yellow, Yellow}, {Red, Blue}}, 2},
+        StayedPieceCase{"FromRowThirteen", bluesOverRedsHigh, {{Red, Blue}}, 2},
+        StayedPieceCase{"OjamaGoesAlong", ojamaOnReds, {{Red, Blue}}, 2},
+        StayedPieceCase{"PairBeforeMakesIt", bluesOverReds, {{Blue, Yellow}, {Red, Yellow}}, 2}),
     CaseName());
 
 TEST(SolverTwin, AgreesOnFourPairPuzzles) {
