@@ -58,12 +58,6 @@ Lanes vanishingCells(const Bitboard& board) {
   return gone | ojamaBeside(board, gone);
 }
 
-Lanes ojamaBeside(const Bitboard& board, Lanes cells) {
-  const Lanes beside =
-      cells.rowsUp<1>() | cells.rowsDown<1>() | cells.columnLeft() | cells.columnRight();
-  return board.codes[OjamaSlot] & countedRows() & beside;
-}
-
 bool removeAndSettle(Bitboard& board, Lanes cells) {
   // Every cell above a removed one, in its column: the removed cells smeared upward.
   Lanes above = cells.rowsUp<1>();

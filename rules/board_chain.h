@@ -9,7 +9,12 @@
 Lanes vanishingCells(const Bitboard& board);
 
 // The ojama in rows 1-12 next to the cells: what vanishes along with them.
-Lanes ojamaBeside(const Bitboard& board, Lanes cells);
+inline Lanes ojamaBeside(const Bitboard& board, Lanes cells) {
+  constexpr int OjamaSlot = 4;
+  const Lanes beside =
+      cells.rowsUp<1>() | cells.rowsDown<1>() | cells.columnLeft() | cells.columnRight();
+  return board.codes[OjamaSlot] & countedRows() & beside;
+}
 
 // Empties the cells of a settled board and lets the pieces above them fall; heights follow.
 // True when some piece fell (otherwise nothing new can touch, and the chain is over).

@@ -151,7 +151,17 @@ int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const Piece* staye
   if (fired >= goal) return goal + 1;
   left = rest.boards[joinsAt];
   putOnTop(left, stayed->column, stayed->slot);
-  return fired + fireBoardChainFrom(left, vanishingCells(left), goal - fired);
+  // On the board where the rest's chain ended, the piece's group is all that vanishes; and as
+  // the board holds no group of four, the groups it joins have three pieces at most.
+  Lanes next;
+  if (joinsAt + 1 == rest.boardCount) {
+    const Lanes cell = cellBit(stayed->column, left.heights[stayed->column - 1]);
+    const Lanes group = withinThreeSteps(cell, left.codes[stayed->slot] & countedRows());
+    next = group | ojamaBeside(left, group);
+  } else {
+    next = vanishingCells(left);
+  }
+  return fired + fireBoardChainFrom(left, next, goal - fired);
 }
 
 // The chain the last pair fires on `dropped`, the position with the pair on it (or without it
