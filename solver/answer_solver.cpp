@@ -34,6 +34,9 @@ struct Search {
   // The pieces the pair before the last put on its position (none when there is one pair).
   std::array<FirstVanishBoards::RidingPiece, 2> riders{};
   int riderCount = 0;
+  // The last pair's landing marks (the cells where a piece fires) on the parent position, for
+  // its two colours: a colour the riders do not add to keeps them.
+  std::array<LaneWords, 2> parentFires{};
 };
 
 // The two pieces of the pair in landing order, on the board's heights; false when one would
@@ -236,8 +239,7 @@ struct FiringColumns {
   unsigned lifted = 0;
 };
 
-FiringColumns firingColumns(const Bitboard& board, Lanes pieces) {
-  const LaneWords fires = landingMarks(pieces).fires;
+FiringColumns firingColumns(const Bitboard& board, const LaneWords& fires) {
   FiringColumns columns;
   for (int column = 0; column < FieldColumns; ++column) {
     const unsigned above = fires[column] >> board.heights[column];
@@ -254,8 +256,15 @@ FiringColumns firingColumns(const Bitboard& board, Lanes pieces) {
 //   rotation 2: colour 1 below, colour 2 above      rotation 3: colour 1, colour 2 to its left
 std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int depth) {
   const auto [slot1, slot2] = s.slots[depth];
-  const FiringColumns color1 = firingColumns(board, board.codes[slot1]);
-  const FiringColumns color2 = firingColumns(board, board.codes[slot2]);
+  std::array<LaneWords, 2> fires = s.parentFires;
+  for (int i = 0; i < 2; ++i) {
+    const int slot = s.slots[depth][i];
+    bool added = s.riderCount == 0;
+    for (int r = 0; r < s.riderCount; ++r) added = added || s.riders[r].slot == slot;
+    if (added) fires[i] = landingMarks(board.codes[slot]).fires;
+  }
+  const FiringColumns color1 = firingColumns(board, fires[0]);
+  const FiringColumns color2 = firingColumns(board, fires[1]);
   unsigned reach = 0;   // columns the pair may be moved to
   unsigned single = 0;  // columns with room for one more piece (in row 13 at most)
   unsigned twice = 0;   // columns with room for two
@@ -336,7 +345,11 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
   if (last) s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
-  if (depth + 2 == s.pairCount) s.firstVanish.startAtParent(board, s.goal - 1);
+  if (depth + 2 == s.pairCount) {
+    s.firstVanish.startAtParent(board, s.goal - 1);
+    for (int i = 0; i < 2; ++i)
+      s.parentFires[i] = landingMarks(board.codes[s.slots[depth + 1][i]]).fires;
+  }
   std::int64_t total = 0;
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
