@@ -36,6 +36,8 @@ void FirstVanishBoards::startAt(const Bitboard& position, int stepLimit, const R
   position_ = &position;
   stepLimit_ = stepLimit;
   own_.used = 0;
+  ridersChecked_ = 0;
+  ridersOut_ = 0;
   riderCount_ = riders != nullptr && parent_ != nullptr ? riderCount : 0;
   riderCells_ = Lanes{};
   for (int i = 0; i < riderCount_; ++i) {
@@ -51,47 +53,70 @@ const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
   Chain& chain = own_.used < Kept ? own_.chains[own_.used] : spare_;
   if (own_.used < Kept) own_.taken[own_.used++] = taken;
   // The riders must not be taken themselves, and must join nothing on the way.
-  if (riderCount_ == 0 || !(taken & riderCells_).isZero() ||
-      !ridersStayOut(parentAfter(taken), chain)) {
+  const int place =
+      riderCount_ > 0 && (taken & riderCells_).isZero() ? parentChainAfter(taken) : -1;
+  if (place >= 0 && ridersStayOutOf(place)) {
+    const Chain& ridden = parents_.chains[place];
+    for (int i = 0; i < ridden.boardCount; ++i) {
+      Bitboard& board = chain.boards[i];
+      board = ridden.boards[i];
+      for (int r = 0; r < riderCount_; ++r) {
+        std::uint8_t& height = board.heights[riders_[r].column - 1];
+        ++height;
+        board.codes[riders_[r].slot] |= cellBit(riders_[r].column, height);
+      }
+    }
+    chain.boardCount = ridden.boardCount;
+    chain.steps = ridden.steps;
+  } else {
     fireWithout(*position_, taken, stepLimit_, chain);
   }
   return chain;
 }
 
-const FirstVanishBoards::Chain& FirstVanishBoards::parentAfter(Lanes taken) {
+int FirstVanishBoards::parentChainAfter(Lanes taken) {
   for (int i = 0; i < parents_.used; ++i) {
-    if (parents_.taken[i] == taken) return parents_.chains[i];
+    if (parents_.taken[i] == taken) return i;
   }
-  Chain& chain = parents_.used < ParentKept ? parents_.chains[parents_.used] : parentSpare_;
-  if (parents_.used < ParentKept) parents_.taken[parents_.used++] = taken;
-  fireWithout(*parent_, taken, stepLimit_, chain);
-  return chain;
+  if (parents_.used == ParentKept) return -1;
+  const int place = parents_.used++;
+  parents_.taken[place] = taken;
+  fireWithout(*parent_, taken, stepLimit_, parents_.chains[place]);
+  return place;
 }
 
-// The parent's chain with the riders put on top of every board, into `chain`; false when a
-// rider joins a group of four on some board (the chain is then not the parent's).
-bool FirstVanishBoards::ridersStayOut(const Chain& parentChain, Chain& chain) const {
-  const Lanes counted = countedRows();
-  for (int i = 0; i < parentChain.boardCount; ++i) {
-    Bitboard& board = chain.boards[i];
-    board = parentChain.boards[i];
-    std::array<Lanes, 2> cells;
-    for (int r = 0; r < riderCount_; ++r) {
-      std::uint8_t& height = board.heights[riders_[r].column - 1];
-      ++height;
-      cells[r] = cellBit(riders_[r].column, height);
-      board.codes[riders_[r].slot] |= cells[r];
-    }
-    for (int r = 0; r < riderCount_; ++r) {
-      const Lanes mine = board.codes[riders_[r].slot] & counted;
-      const Lanes cell = cells[r] & counted;
-      const Lanes around = cell.rowsUp<1>() | cell.rowsDown<1>() | cell.columnLeft() |
-                           cell.columnRight();
-      if ((around & mine).isZero()) continue;  // alone: joins nothing
-      if (cellCount(withinThreeSteps(cell, mine)) >= 4) return false;
-    }
+bool FirstVanishBoards::ridersStayOutOf(int place) {
+  const std::uint32_t bit = 1u << place;
+  if ((ridersChecked_ & bit) == 0) {
+    ridersChecked_ |= bit;
+    const Chain& ridden = parents_.chains[place];
+    bool out = true;
+    for (int i = 0; out && i < ridden.boardCount; ++i) out = !riderJoins(ridden.boards[i]);
+    if (out) ridersOut_ |= bit;
   }
-  chain.boardCount = parentChain.boardCount;
-  chain.steps = parentChain.steps;
-  return true;
+  return (ridersOut_ & bit) != 0;
+}
+
+// True when a rider put on top of the board (after the riders below it) joins a group of four.
+bool FirstVanishBoards::riderJoins(const Bitboard& board) const {
+  const Lanes counted = countedRows();
+  std::array<Lanes, 2> cells{};
+  for (int r = 0; r < riderCount_; ++r) {
+    const bool onTheOther = r == 1 && riders_[0].column == riders_[1].column;
+    const int row = board.heights[riders_[r].column - 1] + 1 + (onTheOther ? 1 : 0);
+    cells[r] = cellBit(riders_[r].column, row) & counted;
+  }
+  for (int r = 0; r < riderCount_; ++r) {
+    Lanes mine = board.codes[riders_[r].slot];
+    for (int other = 0; other < riderCount_; ++other) {
+      if (riders_[other].slot == riders_[r].slot) mine |= cells[other];
+    }
+    mine &= counted;
+    const Lanes cell = cells[r];
+    const Lanes around =
+        cell.rowsUp<1>() | cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
+    if ((around & mine).isZero()) continue;  // alone: joins nothing
+    if (cellCount(withinThreeSteps(cell, mine)) >= 4) return true;
+  }
+  return false;
 }

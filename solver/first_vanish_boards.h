@@ -50,6 +50,17 @@ class FirstVanishBoards {
   // one step past the limit given to startAt.
   const Chain& after(Lanes taken);
 
+  // The place of the parent's chain once `taken`, some of the parent's own cells, vanished, fired
+  // now if new; -1 when the parent's table is full.
+  int parentChainAfter(Lanes taken);
+
+  // A chain of the parent, by the place parentChainAfter gave.
+  const Chain& parentChain(int place) const { return parents_.chains[place]; }
+
+  // True when the riders of the position join no group on any board of the parent's chain:
+  // the position's chain for the same cells is then the parent's with the riders on top.
+  bool ridersStayOutOf(int place);
+
   // True when the chain stays as it is until the next startAt; a chain handed out once the
   // table is full lasts only until the next call of after().
   bool keeps(const Chain& chain) const { return &chain != &spare_; }
@@ -63,8 +74,7 @@ class FirstVanishBoards {
     int used = 0;
   };
 
-  const Chain& parentAfter(Lanes taken);
-  bool ridersStayOut(const Chain& parentChain, Chain& chain) const;
+  bool riderJoins(const Bitboard& board) const;
 
   static constexpr int Kept = 6;
   static constexpr int ParentKept = 12;
@@ -76,6 +86,7 @@ class FirstVanishBoards {
   Lanes riderCells_;
   Table<Kept> own_;
   Table<ParentKept> parents_;
-  Chain spare_;        // for sets of cells met once the table is full
-  Chain parentSpare_;  // the same for the parent
+  std::uint32_t ridersChecked_ = 0;  // by place in the parent's table: checked for this position
+  std::uint32_t ridersOut_ = 0;      // and found to stay out
+  Chain spare_;                      // for sets of cells met once the table is full
 };
