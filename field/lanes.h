@@ -85,6 +85,14 @@ class PortableLanes {
   }
 
   constexpr bool isZero() const { return (low | high) == 0; }
+
+  // Bit i set when lane i holds a bit.
+  constexpr unsigned nonEmptyLanes() const {
+    const LaneWords lanes = words();
+    unsigned result = 0;
+    for (int i = 0; i < 8; ++i) result |= static_cast<unsigned>(lanes[i] != 0) << i;
+    return result;
+  }
   friend constexpr bool operator==(PortableLanes a, PortableLanes b) {
     return a.low == b.low && a.high == b.high;
   }
@@ -145,6 +153,13 @@ class SseLanes {
     return _mm_movemask_epi8(_mm_cmpeq_epi8(value, _mm_setzero_si128())) == 0xFFFF;
 #endif
   }
+  // Bit i set when lane i holds a bit: the empty lanes compared to zero, packed to a byte each
+  // and gathered by the byte mask.
+  unsigned nonEmptyLanes() const {
+    const __m128i empty = _mm_cmpeq_epi16(value, _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(empty, empty))) & 0xFFu;
+  }
+
   friend bool operator==(SseLanes a, SseLanes b) {
     return _mm_movemask_epi8(_mm_cmpeq_epi8(a.value, b.value)) == 0xFFFF;
   }

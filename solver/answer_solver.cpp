@@ -107,17 +107,6 @@ Lanes groupsJoined(const Bitboard& dropped, const std::array<Piece, 2>& pieces, 
   return gone;
 }
 
-// True when a piece of the slot on top of `column` of the board would join a group of four.
-bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
-  const int row = board.heights[column - 1] + 1;
-  if (row >= FieldRows) return false;
-  const Lanes cell = cellBit(column, row);
-  const Lanes mine = board.codes[slot] & countedRows();
-  const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
-  if ((around & mine).isZero()) return false;
-  return cellCount(withinThreeSteps(cell, mine | cell)) >= 4;
-}
-
 // `board` with a piece of the slot put on top of `column`.
 void putOnTop(Bitboard& board, int column, int slot) {
   std::uint8_t& height = board.heights[column - 1];
@@ -136,10 +125,14 @@ int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const Piece* staye
   // Board i is what the chain leaves after 1 + i steps; up to the first board on which the
   // piece that stayed joins a group, the chain is the rest's.
   int joinsAt = rest.boardCount;
-  for (int i = 0; stayed != nullptr && i < rest.boardCount; ++i) {
-    if (joinsGroupOnTop(rest.boards[i], stayed->column, stayed->slot)) {
-      joinsAt = i;
-      break;
+  if (stayed != nullptr) {
+    const auto& joining = rest.joiningColumns(stayed->slot);
+    const unsigned column = 1u << (stayed->column - 1);
+    for (int i = 0; i < rest.boardCount; ++i) {
+      if ((joining[i] & column) != 0) {
+        joinsAt = i;
+        break;
+      }
     }
   }
   if (joinsAt == rest.boardCount) {
@@ -230,24 +223,6 @@ std::int64_t answerFound(Search& s) {
 }
 
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth);
-
-// Where a piece of one colour dropped on a position vanishes at once, one bit per column
-// (bit c - 1 for column c): `top` for a piece landing on top of the column, `lifted` for one
-// landing a row higher (the upper piece of a pair dropped upright).
-struct FiringColumns {
-  unsigned top = 0;
-  unsigned lifted = 0;
-};
-
-FiringColumns firingColumns(const Bitboard& board, const LaneWords& fires) {
-  FiringColumns columns;
-  for (int column = 0; column < FieldColumns; ++column) {
-    const unsigned above = fires[column] >> board.heights[column];
-    columns.top |= (above & 1u) << column;
-    columns.lifted |= ((above >> 1) & 1u) << column;
-  }
-  return columns;
-}
 
 // The answers among the drops of the last pair when it has two colours and the position holds
 // no group of four. Most drops make nothing vanish; which do shows in the landing marks of the

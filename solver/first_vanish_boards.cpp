@@ -2,6 +2,7 @@
 
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
+#include "solver/landing_marks.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
   removeAndSettle(chain.boards[0], taken);
   chain.boardCount = 1;
   chain.steps = 0;
+  chain.joiningKnown = 0;
   while (chain.steps <= stepLimit) {
     const Bitboard& last = chain.boards[chain.boardCount - 1];
     const Lanes cells = vanishingCells(last);
@@ -68,6 +70,7 @@ const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
     }
     chain.boardCount = ridden.boardCount;
     chain.steps = ridden.steps;
+    chain.joiningKnown = 0;
   } else {
     fireWithout(*position_, taken, stepLimit_, chain);
   }
@@ -119,4 +122,16 @@ bool FirstVanishBoards::riderJoins(const Bitboard& board) const {
     if (cellCount(withinThreeSteps(cell, mine)) >= 4) return true;
   }
   return false;
+}
+
+const std::array<std::uint8_t, FirstVanishBoards::KeptBoards>&
+FirstVanishBoards::Chain::joiningColumns(int slot) const {
+  if (((joiningKnown >> slot) & 1u) == 0) {
+    joiningKnown |= 1u << slot;
+    for (int i = 0; i < boardCount; ++i) {
+      joining[slot][i] = static_cast<std::uint8_t>(
+          firingColumns(boards[i], landingMarks(boards[i].codes[slot]).fires).top);
+    }
+  }
+  return joining[slot];
 }

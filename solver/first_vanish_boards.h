@@ -12,6 +12,7 @@
 // its riding pieces on each board and checks that they join nothing.
 
 #include <array>
+#include <cstdint>
 
 #include "field/bitboard.h"
 
@@ -27,6 +28,12 @@ class FirstVanishBoards {
     std::array<Bitboard, KeptBoards> boards;
     int boardCount = 0;
     int steps = 0;  // the steps fired after the first vanish
+
+    // Bit c - 1 of entry i: a piece of the colour slot put on top of column c joins a group of
+    // four on board i. Worked out for a slot when first asked, and kept with the boards.
+    const std::array<std::uint8_t, KeptBoards>& joiningColumns(int slot) const;
+    mutable std::array<std::array<std::uint8_t, KeptBoards>, CodeSlots> joining{};
+    mutable unsigned joiningKnown = 0;  // bit s: the entries of slot s are worked out
   };
 
   // A piece the last placement put on top of the parent, in column 1-6, of a colour slot.

@@ -18,3 +18,13 @@ LandingMarks landingMarks(Lanes pieces);
 inline bool marked(const LaneWords& marks, int column, int row) {
   return ((marks[column - 1] >> (row - 1)) & 1u) != 0;
 }
+
+// Where a piece put on the settled board joins a group of four at once, from the landing marks
+// of its colour, one bit per column (bit c - 1 for column c): `top` for a piece landing on top of
+// the column, `lifted` for one landing a row higher (the upper piece of a pair dropped upright).
+struct FiringColumns {
+  unsigned top = 0;
+  unsigned lifted = 0;
+};
+
+FiringColumns firingColumns(const Bitboard& board, const LaneWords& fires);

@@ -24,6 +24,8 @@ TEST(PortableLanes, ShiftsStayWithinTheirLanesAndColumnsMoveWhole) {
   const PortableLanes factors = PortableLanes::fromWords({2, 16, 1, 1, 1, 1, 1, 4});
   EXPECT_EQ(lanes.timesLanes(factors).words(), (LaneWords{0x0002, 0x0000, 0, 0, 0, 0, 0, 0xFFFC}));
   EXPECT_EQ(lanes.bitCount(), 19);
+  EXPECT_EQ(lanes.nonEmptyLanes(), 0b10000011u);
+  EXPECT_EQ(PortableLanes().nonEmptyLanes(), 0u);
 }
 
 #if defined(__SSE2__)
@@ -52,6 +54,10 @@ TEST(SseLanes, AgreeWithPortableLanesOnEveryOperation) {
     EXPECT_EQ(sa == sb, pa == pb);
     EXPECT_TRUE(sa == SseLanes::fromWords(a));
     EXPECT_EQ((sa & sb).isZero(), (pa & pb).isZero());
+    LaneWords sparse = a;  // some lanes emptied, so that both answers occur in every lane
+    for (std::uint16_t& word : sparse) word = random() % 2 == 0 ? 0 : word;
+    EXPECT_EQ(SseLanes::fromWords(sparse).nonEmptyLanes(),
+              PortableLanes::fromWords(sparse).nonEmptyLanes());
   }
   EXPECT_TRUE(SseLanes().isZero());
   EXPECT_FALSE(SseLanes::fromWords({0, 0, 0, 0, 0, 0, 0, 0x8000}).isZero());
