@@ -120,13 +120,13 @@ void putOnTop(Bitboard& board, int column, int slot) {
 // or null) was on top of its column and stays on top through the chain; as long as it joins no
 // group, the chain is the one the rest of the position fires alone, shared by the drops that
 // take the same cells.
-int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const Piece* stayed, int goal,
-                        Bitboard& left) {
+int chainAfterFirstStep(FirstVanishBoards& firstVanish, const FirstVanishBoards::Chain& rest,
+                        const Piece* stayed, int goal, Bitboard& left) {
   // Board i is what the chain leaves after 1 + i steps; up to the first board on which the
   // piece that stayed joins a group, the chain is the rest's.
   int joinsAt = rest.boardCount;
   if (stayed != nullptr) {
-    const auto& joining = rest.joiningColumns(stayed->slot);
+    const auto& joining = firstVanish.joiningColumns(rest, stayed->slot);
     const unsigned column = 1u << (stayed->column - 1);
     for (int i = 0; i < rest.boardCount; ++i) {
       if ((joining[i] & column) != 0) {
@@ -177,7 +177,7 @@ int chainOfLastPair(const Bitboard& dropped, const std::array<Piece, 2>& pieces,
   for (const Piece& piece : pieces) {
     if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
   }
-  return chainAfterFirstStep(rest, stayed, goal, left);
+  return chainAfterFirstStep(firstVanish, rest, stayed, goal, left);
 }
 
 // For the last pair of two colours on one position: the chain that follows each spot where a
@@ -292,7 +292,8 @@ std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int dep
         const int vanished = fired == 1 ? 0 : 1;
         const Piece& piece = pieces[vanished];
         const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
-        if (chainAfterFirstStep(rest, &pieces[1 - vanished], s.goal, left) != s.goal) continue;
+        if (chainAfterFirstStep(s.firstVanish, rest, &pieces[1 - vanished], s.goal, left) != s.goal)
+          continue;
       }
       if (s.realRules && lossCellFilled(left)) continue;
       total += answerFound(s);

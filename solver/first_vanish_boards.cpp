@@ -12,6 +12,7 @@ void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
   removeAndSettle(chain.boards[0], taken);
   chain.boardCount = 1;
   chain.steps = 0;
+  chain.parent = -1;
   chain.joiningKnown = 0;
   while (chain.steps <= stepLimit) {
     const Bitboard& last = chain.boards[chain.boardCount - 1];
@@ -23,6 +24,23 @@ void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
     ++chain.boardCount;
     ++chain.steps;
   }
+}
+
+// True when a piece of the slot put on top of `column` of the board joins a group of four.
+bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
+  const int row = board.heights[column - 1] + 1;
+  if (row >= FieldRows) return false;
+  const Lanes cell = cellBit(column, row);
+  const Lanes mine = board.codes[slot] & countedRows();
+  const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
+  if ((around & mine).isZero()) return false;
+  return cellCount(withinThreeSteps(cell, mine | cell)) >= 4;
+}
+
+// The joining entry of one board: the firing columns of the slot's pieces, on top and lifted.
+std::uint16_t joiningOn(const Bitboard& board, int slot) {
+  const FiringColumns columns = firingColumns(board, landingMarks(board.codes[slot]).fires);
+  return static_cast<std::uint16_t>(columns.top | (columns.lifted << 8));
 }
 
 }  // namespace
@@ -42,9 +60,13 @@ void FirstVanishBoards::startAt(const Bitboard& position, int stepLimit, const R
   ridersOut_ = 0;
   riderCount_ = riders != nullptr && parent_ != nullptr ? riderCount : 0;
   riderCells_ = Lanes{};
+  riderColumns_ = 0;
+  riderSlots_ = 0;
   for (int i = 0; i < riderCount_; ++i) {
     riders_[i] = riders[i];
     riderCells_ |= cellBit(riders[i].column, riders[i].row);
+    riderColumns_ |= 1u << (riders[i].column - 1);
+    riderSlots_ |= 1u << riders[i].slot;
   }
 }
 
@@ -70,11 +92,37 @@ const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
     }
     chain.boardCount = ridden.boardCount;
     chain.steps = ridden.steps;
+    chain.parent = place;
     chain.joiningKnown = 0;
   } else {
     fireWithout(*position_, taken, stepLimit_, chain);
   }
   return chain;
+}
+
+const std::array<std::uint16_t, FirstVanishBoards::KeptBoards>& FirstVanishBoards::joiningColumns(
+    const Chain& chain, int slot) {
+  // The entries are worked out once and kept with the chain, which is the caller's to read.
+  Chain& kept = const_cast<Chain&>(chain);
+  if ((kept.joiningKnown >> slot) & 1u) return kept.joining[slot];
+  kept.joiningKnown |= 1u << slot;
+  if (chain.parent < 0 || ((riderSlots_ >> slot) & 1u) != 0) {
+    for (int i = 0; i < chain.boardCount; ++i)
+      kept.joining[slot][i] = joiningOn(chain.boards[i], slot);
+    return kept.joining[slot];
+  }
+  // Riding on the parent's chain with no rider of this colour: a piece joins what it joins on
+  // the parent's board, except in the riders' columns, where it lands on them.
+  const auto& parentJoining = joiningColumns(parents_.chains[chain.parent], slot);
+  for (int i = 0; i < chain.boardCount; ++i) {
+    unsigned entry = parentJoining[i] & ~(riderColumns_ | riderColumns_ << 8);
+    for (int column = 1; column <= FieldColumns; ++column) {
+      if (((riderColumns_ >> (column - 1)) & 1u) == 0) continue;
+      if (joinsGroupOnTop(chain.boards[i], column, slot)) entry |= 1u << (column - 1);
+    }
+    kept.joining[slot][i] = static_cast<std::uint16_t>(entry);
+  }
+  return kept.joining[slot];
 }
 
 int FirstVanishBoards::parentChainAfter(Lanes taken) {
@@ -94,7 +142,20 @@ bool FirstVanishBoards::ridersStayOutOf(int place) {
     ridersChecked_ |= bit;
     const Chain& ridden = parents_.chains[place];
     bool out = true;
-    for (int i = 0; out && i < ridden.boardCount; ++i) out = !riderJoins(ridden.boards[i]);
+    if (riderCount_ == 2 && riders_[0].slot != riders_[1].slot) {
+      // Riders of two colours join each only what it joins on the parent's board, the upper
+      // one of two in a column a row higher.
+      const bool stacked = riders_[0].column == riders_[1].column;
+      const auto& lower = joiningColumns(ridden, riders_[0].slot);
+      const auto& upper = joiningColumns(ridden, riders_[1].slot);
+      const unsigned lowerBit = 1u << (riders_[0].column - 1);
+      const unsigned upperBit = 1u << (riders_[1].column - 1 + (stacked ? 8 : 0));
+      for (int i = 0; out && i < ridden.boardCount; ++i) {
+        out = (lower[i] & lowerBit) == 0 && (upper[i] & upperBit) == 0;
+      }
+    } else {
+      for (int i = 0; out && i < ridden.boardCount; ++i) out = !riderJoins(ridden.boards[i]);
+    }
     if (out) ridersOut_ |= bit;
   }
   return (ridersOut_ & bit) != 0;
@@ -122,16 +183,4 @@ bool FirstVanishBoards::riderJoins(const Bitboard& board) const {
     if (cellCount(withinThreeSteps(cell, mine)) >= 4) return true;
   }
   return false;
-}
-
-const std::array<std::uint8_t, FirstVanishBoards::KeptBoards>&
-FirstVanishBoards::Chain::joiningColumns(int slot) const {
-  if (((joiningKnown >> slot) & 1u) == 0) {
-    joiningKnown |= 1u << slot;
-    for (int i = 0; i < boardCount; ++i) {
-      joining[slot][i] = static_cast<std::uint8_t>(
-          firingColumns(boards[i], landingMarks(boards[i].codes[slot]).fires).top);
-    }
-  }
-  return joining[slot];
 }

@@ -27,13 +27,12 @@ class FirstVanishBoards {
   struct Chain {
     std::array<Bitboard, KeptBoards> boards;
     int boardCount = 0;
-    int steps = 0;  // the steps fired after the first vanish
-
-    // Bit c - 1 of entry i: a piece of the colour slot put on top of column c joins a group of
-    // four on board i. Worked out for a slot when first asked, and kept with the boards.
-    const std::array<std::uint8_t, KeptBoards>& joiningColumns(int slot) const;
-    mutable std::array<std::array<std::uint8_t, KeptBoards>, CodeSlots> joining{};
-    mutable unsigned joiningKnown = 0;  // bit s: the entries of slot s are worked out
+    int steps = 0;    // the steps fired after the first vanish
+    int parent = -1;  // the place of the parent's chain it is (with the riders on top), or -1
+    // Per colour slot, once asked for: where a piece put on each board joins a group of four at
+    // once (see joiningColumns).
+    std::array<std::array<std::uint16_t, KeptBoards>, 4> joining;
+    unsigned joiningKnown = 0;  // bit s: the entries of slot s are worked out
   };
 
   // A piece the last placement put on top of the parent, in column 1-6, of a colour slot.
@@ -57,16 +56,11 @@ class FirstVanishBoards {
   // one step past the limit given to startAt.
   const Chain& after(Lanes taken);
 
-  // The place of the parent's chain once `taken`, some of the parent's own cells, vanished, fired
-  // now if new; -1 when the parent's table is full.
-  int parentChainAfter(Lanes taken);
-
-  // A chain of the parent, by the place parentChainAfter gave.
-  const Chain& parentChain(int place) const { return parents_.chains[place]; }
-
-  // True when the riders of the position join no group on any board of the parent's chain:
-  // the position's chain for the same cells is then the parent's with the riders on top.
-  bool ridersStayOutOf(int place);
+  // Entry i: where a piece of the colour slot (0-3) put on board i of the chain (one after()
+  // gave) joins a group of four at once: bit c - 1 for a piece on top of column c, and, on a
+  // chain that rides on no parent's, bit c + 7 for one a row higher. The entries of a chain of
+  // the parent's serve every position that rides on it.
+  const std::array<std::uint16_t, KeptBoards>& joiningColumns(const Chain& chain, int slot);
 
   // True when the chain stays as it is until the next startAt; a chain handed out once the
   // table is full lasts only until the next call of after().
@@ -81,6 +75,8 @@ class FirstVanishBoards {
     int used = 0;
   };
 
+  int parentChainAfter(Lanes taken);
+  bool ridersStayOutOf(int place);
   bool riderJoins(const Bitboard& board) const;
 
   static constexpr int Kept = 6;
@@ -91,6 +87,8 @@ class FirstVanishBoards {
   std::array<RidingPiece, 2> riders_{};
   int riderCount_ = 0;
   Lanes riderCells_;
+  unsigned riderColumns_ = 0;  // bit c - 1: a rider is in column c
+  unsigned riderSlots_ = 0;    // bit s: a rider is of colour slot s
   Table<Kept> own_;
   Table<ParentKept> parents_;
   std::uint32_t ridersChecked_ = 0;  // by place in the parent's table: checked for this position
