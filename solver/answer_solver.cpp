@@ -291,9 +291,16 @@ std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int dep
       } else {
         const int vanished = fired == 1 ? 0 : 1;
         const Piece& piece = pieces[vanished];
+        const Piece& stayed = pieces[1 - vanished];
         const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
-        if (chainAfterFirstStep(s.firstVanish, rest, &pieces[1 - vanished], s.goal, left) != s.goal)
-          continue;
+        // Most drops end here: the piece that stayed joins nothing early enough, and the rest's
+        // chain alone is not as long as the goal.
+        const auto& joining = s.firstVanish.joiningColumns(rest, stayed.slot);
+        const unsigned stayedColumn = 1u << (stayed.column - 1);
+        int joinsAt = 0;
+        while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedColumn) == 0) ++joinsAt;
+        if (joinsAt == rest.boardCount ? 1 + rest.steps != s.goal : 1 + joinsAt >= s.goal) continue;
+        if (chainAfterFirstStep(s.firstVanish, rest, &stayed, s.goal, left) != s.goal) continue;
       }
       if (s.realRules && lossCellFilled(left)) continue;
       total += answerFound(s);

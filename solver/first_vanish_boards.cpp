@@ -100,16 +100,15 @@ const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
   return chain;
 }
 
-const std::array<std::uint16_t, FirstVanishBoards::KeptBoards>& FirstVanishBoards::joiningColumns(
-    const Chain& chain, int slot) {
-  // The entries are worked out once and kept with the chain, which is the caller's to read.
-  Chain& kept = const_cast<Chain&>(chain);
-  if ((kept.joiningKnown >> slot) & 1u) return kept.joining[slot];
-  kept.joiningKnown |= 1u << slot;
+// The entries are worked out once and kept with the chain; the chain is the caller's to read,
+// the entries are this table's to fill.
+const std::array<std::uint16_t, FirstVanishBoards::KeptBoards>& FirstVanishBoards::workOutJoining(
+    Chain& chain, int slot) {
+  chain.joiningKnown |= 1u << slot;
   if (chain.parent < 0 || ((riderSlots_ >> slot) & 1u) != 0) {
     for (int i = 0; i < chain.boardCount; ++i)
-      kept.joining[slot][i] = joiningOn(chain.boards[i], slot);
-    return kept.joining[slot];
+      chain.joining[slot][i] = joiningOn(chain.boards[i], slot);
+    return chain.joining[slot];
   }
   // Riding on the parent's chain with no rider of this colour: a piece joins what it joins on
   // the parent's board, except in the riders' columns, where it lands on them.
@@ -120,9 +119,9 @@ const std::array<std::uint16_t, FirstVanishBoards::KeptBoards>& FirstVanishBoard
       if (((riderColumns_ >> (column - 1)) & 1u) == 0) continue;
       if (joinsGroupOnTop(chain.boards[i], column, slot)) entry |= 1u << (column - 1);
     }
-    kept.joining[slot][i] = static_cast<std::uint16_t>(entry);
+    chain.joining[slot][i] = static_cast<std::uint16_t>(entry);
   }
-  return kept.joining[slot];
+  return chain.joining[slot];
 }
 
 int FirstVanishBoards::parentChainAfter(Lanes taken) {

@@ -60,7 +60,10 @@ class FirstVanishBoards {
   // gave) joins a group of four at once: bit c - 1 for a piece on top of column c, and, on a
   // chain that rides on no parent's, bit c + 7 for one a row higher. The entries of a chain of
   // the parent's serve every position that rides on it.
-  const std::array<std::uint16_t, KeptBoards>& joiningColumns(const Chain& chain, int slot);
+  const std::array<std::uint16_t, KeptBoards>& joiningColumns(const Chain& chain, int slot) {
+    if ((chain.joiningKnown >> slot) & 1u) return chain.joining[slot];
+    return workOutJoining(const_cast<Chain&>(chain), slot);
+  }
 
   // True when the chain stays as it is until the next startAt; a chain handed out once the
   // table is full lasts only until the next call of after().
@@ -75,6 +78,7 @@ class FirstVanishBoards {
     int used = 0;
   };
 
+  const std::array<std::uint16_t, KeptBoards>& workOutJoining(Chain& chain, int slot);
   int parentChainAfter(Lanes taken);
   bool ridersStayOutOf(int place);
   bool riderJoins(const Bitboard& board) const;
