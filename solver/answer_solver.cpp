@@ -309,6 +309,70 @@ std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int dep
   return total;
 }
 
+// The answers among the drops of the last pair when both its pieces have one colour and the
+// position holds no group of four. Upright and side by side are all there is (the other two
+// rotations land alike); which drops make something vanish shows in the landing marks, as in
+// the test of each drop, column by column: a piece joins three or more, or the two pieces side
+// by side join two or more, or both touch pieces of the colour. Two pieces apart that both
+// touch may still fall short; the chain tells.
+std::int64_t countLastPairOfOneColour(Search& s, const Bitboard& board, int depth) {
+  const int slot = s.slots[depth][0];
+  const LandingMarks marks = landingMarks(board.codes[slot]);
+  const FiringColumns fires = firingColumns(board, marks.fires);
+  const FiringColumns pairFires = firingColumns(board, marks.pairFires);
+  const FiringColumns touches = firingColumns(board, marks.touches);
+  unsigned reach = 0;        // columns the pair may be moved to
+  unsigned single = 0;       // columns with room for one more piece (in row 13 at most)
+  unsigned twice = 0;        // columns with room for two: one more piece lands in rows 1-12
+  unsigned countsTwice = 0;  // columns where two more pieces land in rows 1-12
+  unsigned level = 0;        // columns c as high as column c + 1
+  const ColumnSpan span = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
+  for (int column = 0; column < FieldColumns; ++column) {
+    const int height = board.heights[column];
+    reach |= static_cast<unsigned>(span.contains(column + 1)) << column;
+    single |= static_cast<unsigned>(height < FieldRows) << column;
+    twice |= static_cast<unsigned>(height + 1 < FieldRows) << column;
+    countsTwice |= static_cast<unsigned>(height + 2 < FieldRows) << column;
+    if (column + 1 < FieldColumns) {
+      level |= static_cast<unsigned>(height == board.heights[column + 1]) << column;
+    }
+  }
+  constexpr unsigned AllButLast = 0b011111;
+  const unsigned side = single & reach;
+  const unsigned bothCount = twice & twice >> 1;  // side by side, both land in rows 1-12
+  // Per rotation, the columns of the first piece where the drop is legal and may fire.
+  const std::array<unsigned, 2> firing = {
+      (fires.top | fires.lifted |
+       ((pairFires.top | pairFires.lifted | (touches.top & touches.lifted)) & countsTwice)) &
+          twice & reach,
+      (fires.top | fires.top >> 1 |
+       (bothCount &
+        ((level & (pairFires.top | pairFires.top >> 1)) | (touches.top & touches.top >> 1)))) &
+          side & side >> 1 & AllButLast};
+  if ((firing[0] | firing[1]) == 0) return 0;
+
+  s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
+  std::int64_t total = 0;
+  for (int column = 0; column < FieldColumns; ++column) {
+    for (int rotation = 0; rotation < 2; ++rotation) {
+      if (((firing[rotation] >> column) & 1u) == 0) continue;
+      const PairPlacement placement{column + 1, rotation};
+      std::array<Piece, 2> pieces;
+      landOnBoard(board, placement, slot, slot, pieces);
+      s.path[depth] = placement;
+      Bitboard next = board;
+      putPieces(next, pieces);
+      Bitboard left;
+      if (chainOfLastPair(next, pieces, FiringUnknown, s.firstVanish, s.goal, left) != s.goal) {
+        continue;
+      }
+      if (s.realRules && lossCellFilled(left)) continue;
+      total += answerFound(s);
+    }
+  }
+  return total;
+}
+
 std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
   bool known = false;
   // Positions with only the last pair left are not remembered: they are the most numerous and
@@ -319,8 +383,9 @@ std::int64_t countFrom(Search& s, const Bitboard& board, int depth) {
 
   const auto [slot1, slot2] = s.slots[depth];
   const bool last = depth + 1 == s.pairCount;
-  if (last && slot1 != slot2 && !(depth == 0 && s.startVanishes)) {
-    return countLastPairOfTwoColours(s, board, depth);
+  if (last && !(depth == 0 && s.startVanishes)) {
+    return slot1 != slot2 ? countLastPairOfTwoColours(s, board, depth)
+                          : countLastPairOfOneColour(s, board, depth);
   }
   std::array<LandingMarks, 2> marks;
   marks[0] = landingMarks(board.codes[slot1]);
