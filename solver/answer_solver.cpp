@@ -238,8 +238,9 @@ std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int dep
     for (int r = 0; r < s.riderCount; ++r) added = added || s.riders[r].slot == slot;
     if (added) fires[i] = landingMarks(board.codes[slot]).fires;
   }
-  const FiringColumns color1 = firingColumns(board, fires[0]);
-  const FiringColumns color2 = firingColumns(board, fires[1]);
+  const Lanes landing = landingCells(board);
+  const FiringColumns color1 = firingColumns(landing, fires[0]);
+  const FiringColumns color2 = firingColumns(landing, fires[1]);
   unsigned reach = 0;   // columns the pair may be moved to
   unsigned single = 0;  // columns with room for one more piece (in row 13 at most)
   unsigned twice = 0;   // columns with room for two
@@ -318,9 +319,10 @@ std::int64_t countLastPairOfTwoColours(Search& s, const Bitboard& board, int dep
 std::int64_t countLastPairOfOneColour(Search& s, const Bitboard& board, int depth) {
   const int slot = s.slots[depth][0];
   const LandingMarks marks = landingMarks(board.codes[slot]);
-  const FiringColumns fires = firingColumns(board, marks.fires);
-  const FiringColumns pairFires = firingColumns(board, marks.pairFires);
-  const FiringColumns touches = firingColumns(board, marks.touches);
+  const Lanes landing = landingCells(board);
+  const FiringColumns fires = firingColumns(landing, marks.fires);
+  const FiringColumns pairFires = firingColumns(landing, marks.pairFires);
+  const FiringColumns touches = firingColumns(landing, marks.touches);
   unsigned reach = 0;        // columns the pair may be moved to
   unsigned single = 0;       // columns with room for one more piece (in row 13 at most)
   unsigned twice = 0;        // columns with room for two: one more piece lands in rows 1-12

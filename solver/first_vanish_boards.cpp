@@ -39,7 +39,8 @@ bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
 
 // The joining entry of one board: the firing columns of the slot's pieces, on top and lifted.
 std::uint16_t joiningOn(const Bitboard& board, int slot) {
-  const FiringColumns columns = firingColumns(board, landingMarks(board.codes[slot]).fires);
+  const FiringColumns columns =
+      firingColumns(landingCells(board), landingMarks(board.codes[slot]).fires);
   return static_cast<std::uint16_t>(columns.top | (columns.lifted << 8));
 }
 

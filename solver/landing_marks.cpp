@@ -42,12 +42,3 @@ LandingMarks landingMarks(Lanes pieces) {
   return {((nearThree | (twoOrMore & nearTwo) | threeOrMore) & counted).words(),
           ((nearThree | nearTwo | twoOrMore) & counted).words(), (oneOrMore & counted).words()};
 }
-
-FiringColumns firingColumns(const Bitboard& board, const LaneWords& fires) {
-  const Lanes occupied = occupiedCells(board);
-  const Lanes rowOne = lanesOf({1, 1, 1, 1, 1, 1, 0, 0});
-  // The cell above each column's top piece: the pieces of a settled column start at row 1.
-  const Lanes tops = (occupied.rowsUp<1>() | rowOne).without(occupied) & fieldCells();
-  const Lanes marks = lanesOf(fires);
-  return {(marks & tops).nonEmptyLanes(), (marks & tops.rowsUp<1>()).nonEmptyLanes()};
-}

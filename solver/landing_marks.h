@@ -19,12 +19,24 @@ inline bool marked(const LaneWords& marks, int column, int row) {
   return ((marks[column - 1] >> (row - 1)) & 1u) != 0;
 }
 
-// Where a piece put on the settled board joins a group of four at once, from the landing marks
-// of its colour, one bit per column (bit c - 1 for column c): `top` for a piece landing on top of
-// the column, `lifted` for one landing a row higher (the upper piece of a pair dropped upright).
+// The cell above each column's top piece on a settled board (row 1 of an empty column), where
+// a piece dropped into the column lands.
+inline Lanes landingCells(const Bitboard& board) {
+  const Lanes occupied = occupiedCells(board);
+  const Lanes rowOne = lanesOf({1, 1, 1, 1, 1, 1, 0, 0});
+  return (occupied.rowsUp<1>() | rowOne).without(occupied) & fieldCells();
+}
+
+// Where a piece put on a settled board joins a group of four at once, from the landing marks of
+// its colour and the board's landingCells, one bit per column (bit c - 1 for column c): `top`
+// for a piece landing on top of the column, `lifted` for one landing a row higher (the upper
+// piece of a pair dropped upright). The same for any other marks.
 struct FiringColumns {
   unsigned top = 0;
   unsigned lifted = 0;
 };
 
-FiringColumns firingColumns(const Bitboard& board, const LaneWords& fires);
+inline FiringColumns firingColumns(Lanes landing, const LaneWords& marks) {
+  const Lanes marked = lanesOf(marks);
+  return {(marked & landing).nonEmptyLanes(), (marked & landing.rowsUp<1>()).nonEmptyLanes()};
+}
