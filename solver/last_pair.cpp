@@ -1,0 +1,309 @@
+#include "solver/last_pair.h"
+
+#include <array>
+
+#include "field/bitboard_groups.h"
+#include "rules/board_chain.h"
+#include "rules/real_rules.h"
+#include "solver/landing_marks.h"
+#include "solver/pair_pieces.h"
+
+namespace {
+
+// Which pieces of the pair vanish, when known beforehand: bit i for pieces[i].
+inline constexpr unsigned FiringUnknown = ~0u;
+
+// The cells the pieces joined that vanish: their groups of four or more within rows 1-12.
+// With `firing` known, only those pieces' groups are grown, and not counted.
+Lanes groupsJoined(const Bitboard& dropped, const std::array<PairPiece, 2>& pieces,
+                   unsigned firing) {
+  const Lanes counted = countedRows();
+  Lanes gone;
+  for (int i = 0; i < 2; ++i) {
+    const PairPiece& piece = pieces[i];
+    if (piece.row >= FieldRows || ((firing >> i) & 1u) == 0) continue;
+    const Lanes cell = cellBit(piece.column, piece.row);
+    if (!(gone & cell).isZero()) continue;
+    const Lanes group = floodFill(cell, (dropped.codes[piece.slot] | cell) & counted);
+    if (firing != FiringUnknown || cellCount(group) >= 4) gone |= group;
+  }
+  return gone;
+}
+
+// The chain that goes on once the last pair's first step took its cells, `rest` being what
+// the position alone does after that: counted up to one past the goal; `left` gets the board the
+// chain leaves when it is as long as the goal. A piece of the pair that did not vanish (`stayed`,
+// or null) was on top of its column and stays on top through the chain; as long as it joins no
+// group, the chain is the one the rest of the position fires alone, shared by the drops that
+// take the same cells.
+int chainAfterFirstStep(FirstVanishBoards& firstVanish, const FirstVanishBoards::Chain& rest,
+                        const PairPiece* stayed, int goal, Bitboard& left) {
+  // Board i is what the chain leaves after 1 + i steps; up to the first board on which the
+  // piece that stayed joins a group, the chain is the rest's.
+  int joinsAt = rest.boardCount;
+  if (stayed != nullptr) {
+    const auto& joining = firstVanish.joiningColumns(rest, stayed->slot);
+    const unsigned column = 1u << (stayed->column - 1);
+    for (int i = 0; i < rest.boardCount; ++i) {
+      if ((joining[i] & column) != 0) {
+        joinsAt = i;
+        break;
+      }
+    }
+  }
+  if (joinsAt == rest.boardCount) {
+    const int length = 1 + rest.steps;
+    if (length == goal) {
+      left = rest.boards[rest.boardCount - 1];
+      if (stayed != nullptr) putOnTop(left, stayed->column, stayed->slot);
+    }
+    return length;
+  }
+  const int fired = 1 + joinsAt;  // the steps before the piece that stayed joins in
+  if (fired >= goal) return goal + 1;
+  left = rest.boards[joinsAt];
+  putOnTop(left, stayed->column, stayed->slot);
+  // On the board where the rest's chain ended, the piece's group is all that vanishes; and as
+  // the board holds no group of four, the groups it joins have three pieces at most.
+  Lanes next;
+  if (joinsAt + 1 == rest.boardCount) {
+    const Lanes cell = cellBit(stayed->column, left.heights[stayed->column - 1]);
+    const Lanes group = withinThreeSteps(cell, left.codes[stayed->slot] & countedRows());
+    next = group | ojamaBeside(left, group);
+  } else {
+    next = vanishingCells(left);
+  }
+  return fired + fireBoardChainFrom(left, next, goal - fired);
+}
+
+// The chain the last pair fires on `dropped`, the position with the pair on it (or without it
+// when `firing` is known: the pieces' groups are then of one colour each and do not meet),
+// known to make something vanish, counted up to one past the goal; `left` gets the board the
+// chain leaves when it is as long as the goal. Its first step is the groups the new pieces
+// joined, which spares a search of the board.
+int chainOfLastPair(const Bitboard& dropped, const std::array<PairPiece, 2>& pieces,
+                    unsigned firing, FirstVanishBoards& firstVanish, int goal, Bitboard& left) {
+  const Lanes gone = groupsJoined(dropped, pieces, firing);
+  if (gone.isZero()) return 0;
+  const Lanes pairCells =
+      cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
+  const FirstVanishBoards::Chain& rest =
+      firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
+  const PairPiece* stayed = nullptr;  // at most one: a piece of the pair is in the first step
+  for (const PairPiece& piece : pieces) {
+    if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
+  }
+  return chainAfterFirstStep(firstVanish, rest, stayed, goal, left);
+}
+
+// For the last pair of two colours on one position: the chain that follows each spot where a
+// single piece of the pair vanishes, found once and shared by the drops that put a piece there.
+// A spot is a colour of the pair (0 or 1), a column and a lift (0 on top of the column, 1 a
+// row higher, the upper piece of an upright pair).
+class FiringSpots {
+ public:
+  static constexpr int Count = 2 * FieldColumns * 2;
+
+  FiringSpots(const Bitboard& position, FirstVanishBoards& firstVanish)
+      : position_(position), firstVanish_(firstVanish) {}
+
+  // The chain of the position once the group the piece joins (with its ojama) vanished.
+  const FirstVanishBoards::Chain& after(const PairPiece& piece, int colorIndex) {
+    const int lift = piece.row - 1 - position_.heights[piece.column - 1];
+    const int spot = (colorIndex * FieldColumns + piece.column - 1) * 2 + lift;
+    if ((known_ >> spot) & 1u) return *chains_[spot];
+    const Lanes cell = cellBit(piece.column, piece.row);
+    // The position has no group of four: the groups the piece joins have three pieces at most.
+    const Lanes group =
+        withinThreeSteps(cell, (position_.codes[piece.slot] | cell) & countedRows());
+    const FirstVanishBoards::Chain& chain =
+        firstVanish_.after((group | ojamaBeside(position_, group)).without(cell));
+    if (firstVanish_.keeps(chain)) {
+      chains_[spot] = &chain;
+      known_ |= 1u << spot;
+    }
+    return chain;
+  }
+
+ private:
+  const Bitboard& position_;
+  FirstVanishBoards& firstVanish_;
+  std::uint32_t known_ = 0;
+  std::array<const FirstVanishBoards::Chain*, Count> chains_;
+};
+
+constexpr unsigned AllButLast = 0b011111;   // the columns with a column to their right
+constexpr unsigned AllButFirst = 0b111110;  // the columns with a column to their left
+
+// Where the last pair may go on a position, one bit per column (bit c - 1 for column c).
+struct ColumnRoom {
+  unsigned reach = 0;   // the pair may be moved there
+  unsigned single = 0;  // one more piece lands there (in row 13 at most)
+  unsigned twice = 0;   // two more pieces land there: one more lands within rows 1-12
+};
+
+inline ColumnRoom columnRoom(const Bitboard& board, bool realRules) {
+  ColumnRoom room;
+  const ColumnSpan span = realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
+  for (int column = 0; column < FieldColumns; ++column) {
+    room.reach |= static_cast<unsigned>(span.contains(column + 1)) << column;
+    room.single |= static_cast<unsigned>(board.heights[column] < FieldRows) << column;
+    room.twice |= static_cast<unsigned>(board.heights[column] + 1 < FieldRows) << column;
+  }
+  return room;
+}
+
+// The answers among the drops of the last pair when it has two colours and the position holds
+// no group of four. Most drops make nothing vanish; which do shows in the landing marks of the
+// two colours, column by column, so only those are tried, in the order of the placements.
+//   rotation 0: colour 2 below, colour 1 above      rotation 1: colour 1, colour 2 to its right
+//   rotation 2: colour 1 below, colour 2 above      rotation 3: colour 1, colour 2 to its left
+std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, int depth) {
+  const auto [slot1, slot2] = s.slots[depth];
+  std::array<LaneWords, 2> fires = s.parentFires;
+  for (int i = 0; i < 2; ++i) {
+    const int slot = s.slots[depth][i];
+    bool added = s.riderCount == 0;
+    for (int r = 0; r < s.riderCount; ++r) added = added || s.riders[r].slot == slot;
+    if (added) fires[i] = landingMarks(board.codes[slot]).fires;
+  }
+  const Lanes landing = landingCells(board);
+  const FiringColumns color1 = firingColumns(landing, fires[0]);
+  const FiringColumns color2 = firingColumns(landing, fires[1]);
+  const ColumnRoom room = columnRoom(board, s.realRules);
+  const unsigned reach = room.reach;
+  const unsigned twice = room.twice;
+  const unsigned side = room.single & reach;
+  // Per rotation, the columns of the first piece where the drop is legal and fires.
+  const std::array<unsigned, 4> firing = {
+      (color2.top | color1.lifted) & twice & reach,
+      (color1.top | color2.top >> 1) & side & side >> 1 & AllButLast,
+      (color1.top | color2.lifted) & twice & reach,
+      (color1.top | color2.top << 1) & side & side << 1 & AllButFirst};
+  const unsigned columns = firing[0] | firing[1] | firing[2] | firing[3];
+  if (columns == 0) return 0;
+
+  s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
+  FiringSpots spots(board, s.firstVanish);
+  std::int64_t total = 0;
+  for (int column = 0; column < FieldColumns; ++column) {
+    if (((columns >> column) & 1u) == 0) continue;
+    const int row = board.heights[column] + 1;
+    for (int rotation = 0; rotation < 4; ++rotation) {
+      if (((firing[rotation] >> column) & 1u) == 0) continue;
+      // The pieces in landing order, and which of them vanish (bit i for pieces[i]).
+      std::array<PairPiece, 2> pieces;
+      unsigned fired = 0;
+      if (rotation == 0 || rotation == 2) {
+        const bool color1Below = rotation == 2;
+        const FiringColumns& below = color1Below ? color1 : color2;
+        const FiringColumns& above = color1Below ? color2 : color1;
+        pieces = {{{column + 1, row, color1Below ? slot1 : slot2},
+                   {column + 1, row + 1, color1Below ? slot2 : slot1}}};
+        fired = ((below.top >> column) & 1u) | (((above.lifted >> column) & 1u) << 1);
+      } else {
+        const int other = rotation == 1 ? column + 1 : column - 1;
+        pieces = {{{column + 1, row, slot1}, {other + 1, board.heights[other] + 1, slot2}}};
+        fired = ((color1.top >> column) & 1u) | (((color2.top >> other) & 1u) << 1);
+      }
+      s.path[depth] = {column + 1, rotation};
+      Bitboard left;
+      if (fired == 3) {  // both pieces: their groups are of one colour each and do not meet
+        if (chainOfLastPair(board, pieces, fired, s.firstVanish, s.goal, left) != s.goal) continue;
+      } else {
+        const int vanished = fired == 1 ? 0 : 1;
+        const PairPiece& piece = pieces[vanished];
+        const PairPiece& stayed = pieces[1 - vanished];
+        const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
+        // Most drops end here: the piece that stayed joins nothing early enough, and the rest's
+        // chain alone is not as long as the goal.
+        const auto& joining = s.firstVanish.joiningColumns(rest, stayed.slot);
+        const unsigned stayedColumn = 1u << (stayed.column - 1);
+        int joinsAt = 0;
+        while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedColumn) == 0) ++joinsAt;
+        if (joinsAt == rest.boardCount ? 1 + rest.steps != s.goal : 1 + joinsAt >= s.goal) continue;
+        if (chainAfterFirstStep(s.firstVanish, rest, &stayed, s.goal, left) != s.goal) continue;
+      }
+      if (s.realRules && lossCellFilled(left)) continue;
+      total += answerFound(s);
+    }
+  }
+  return total;
+}
+
+// The answers among the drops of the last pair when both its pieces have one colour and the
+// position holds no group of four. Upright and side by side are all there is (the other two
+// rotations land alike); which drops make something vanish shows in the landing marks, as in
+// the test of each drop, column by column: a piece joins three or more, or the two pieces side
+// by side join two or more, or both touch pieces of the colour. Two pieces apart that both
+// touch may still fall short; the chain tells.
+std::int64_t countLastPairOfOneColour(AnswerSearch& s, const Bitboard& board, int depth) {
+  const int slot = s.slots[depth][0];
+  const LandingMarks marks = landingMarks(board.codes[slot]);
+  const Lanes landing = landingCells(board);
+  const FiringColumns fires = firingColumns(landing, marks.fires);
+  const FiringColumns pairFires = firingColumns(landing, marks.pairFires);
+  const FiringColumns touches = firingColumns(landing, marks.touches);
+  const ColumnRoom room = columnRoom(board, s.realRules);
+  const unsigned reach = room.reach;
+  const unsigned twice = room.twice;
+  const unsigned side = room.single & reach;
+  unsigned countsTwice = 0;  // columns where two more pieces land within rows 1-12
+  unsigned level = 0;        // columns as high as the column to their right
+  for (int column = 0; column < FieldColumns; ++column) {
+    countsTwice |= static_cast<unsigned>(board.heights[column] + 2 < FieldRows) << column;
+    if (column + 1 < FieldColumns) {
+      level |= static_cast<unsigned>(board.heights[column] == board.heights[column + 1]) << column;
+    }
+  }
+  const unsigned bothCount = twice & twice >> 1;  // side by side, both land in rows 1-12
+  // Per rotation, the columns of the first piece where the drop is legal and may fire.
+  const std::array<unsigned, 2> firing = {
+      (fires.top | fires.lifted |
+       ((pairFires.top | pairFires.lifted | (touches.top & touches.lifted)) & countsTwice)) &
+          twice & reach,
+      (fires.top | fires.top >> 1 |
+       (bothCount &
+        ((level & (pairFires.top | pairFires.top >> 1)) | (touches.top & touches.top >> 1)))) &
+          side & side >> 1 & AllButLast};
+  if ((firing[0] | firing[1]) == 0) return 0;
+
+  s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
+  std::int64_t total = 0;
+  for (int column = 0; column < FieldColumns; ++column) {
+    for (int rotation = 0; rotation < 2; ++rotation) {
+      if (((firing[rotation] >> column) & 1u) == 0) continue;
+      const PairPlacement placement{column + 1, rotation};
+      std::array<PairPiece, 2> pieces;
+      landOnBoard(board, placement, slot, slot, pieces);
+      s.path[depth] = placement;
+      Bitboard next = board;
+      putPieces(next, pieces);
+      Bitboard left;
+      if (chainOfLastPair(next, pieces, FiringUnknown, s.firstVanish, s.goal, left) != s.goal) {
+        continue;
+      }
+      if (s.realRules && lossCellFilled(left)) continue;
+      total += answerFound(s);
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+std::int64_t countLastPair(AnswerSearch& s, const Bitboard& board, int depth) {
+  return s.slots[depth][0] != s.slots[depth][1] ? countLastPairOfTwoColours(s, board, depth)
+                                                : countLastPairOfOneColour(s, board, depth);
+}
+
+void startLastPairParent(AnswerSearch& s, const Bitboard& parent, int depth) {
+  s.firstVanish.startAtParent(parent, s.goal - 1);
+  for (int i = 0; i < 2; ++i)
+    s.parentFires[i] = landingMarks(parent.codes[s.slots[depth][i]]).fires;
+}
+
+void setLastPairRiders(AnswerSearch& s, const std::array<PairPiece, 2>& pieces) {
+  for (int i = 0; i < 2; ++i) s.riders[i] = {pieces[i].column, pieces[i].row, pieces[i].slot};
+  s.riderCount = 2;
+}
