@@ -104,14 +104,16 @@ class FiringSpots {
  public:
   static constexpr int Count = 2 * FieldColumns * 2;
 
-  FiringSpots(const Bitboard& position, FirstVanishBoards& firstVanish)
-      : position_(position), firstVanish_(firstVanish) {}
+  FiringSpots(const Bitboard& position, const std::array<int, 2>& slots,
+              FirstVanishBoards& firstVanish)
+      : position_(position), slots_(slots), firstVanish_(firstVanish) {}
 
-  // The chain of the position once the group the piece joins (with its ojama) vanished.
-  const FirstVanishBoards::Chain& after(const PairPiece& piece, int colorIndex) {
-    const int lift = piece.row - 1 - position_.heights[piece.column - 1];
-    const int spot = (colorIndex * FieldColumns + piece.column - 1) * 2 + lift;
+  // The chain of the position once the piece of colour `color` (0 or 1) dropped into `column`
+  // (0-5) at `lift` vanished with the group it joins (and its ojama).
+  const FirstVanishBoards::Chain& after(int color, int column, int lift) {
+    const int spot = (color * FieldColumns + column) * 2 + lift;
     if ((known_ >> spot) & 1u) return *chains_[spot];
+    const PairPiece piece{column + 1, position_.heights[column] + 1 + lift, slots_[color]};
     const Lanes cell = cellBit(piece.column, piece.row);
     // The position has no group of four: the groups the piece joins have three pieces at most.
     const Lanes group =
@@ -127,6 +129,7 @@ class FiringSpots {
 
  private:
   const Bitboard& position_;
+  std::array<int, 2> slots_;
   FirstVanishBoards& firstVanish_;
   std::uint32_t known_ = 0;
   std::array<const FirstVanishBoards::Chain*, Count> chains_;
@@ -184,44 +187,51 @@ std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, i
   if (columns == 0) return 0;
 
   s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
-  FiringSpots spots(board, s.firstVanish);
+  FiringSpots spots(board, s.slots[depth], s.firstVanish);
+  const std::array<int, 2> slots = {slot1, slot2};
+  const std::array<FiringColumns, 2> colors = {color1, color2};
   std::int64_t total = 0;
   for (int column = 0; column < FieldColumns; ++column) {
     if (((columns >> column) & 1u) == 0) continue;
-    const int row = board.heights[column] + 1;
     for (int rotation = 0; rotation < 4; ++rotation) {
       if (((firing[rotation] >> column) & 1u) == 0) continue;
-      // The pieces in landing order, and which of them vanish (bit i for pieces[i]).
-      std::array<PairPiece, 2> pieces;
-      unsigned fired = 0;
+      // Which piece vanishes at once: its colour, column and lift; and the column of the other.
+      int color = 0;
+      int firedColumn = column;
+      int lift = 0;
+      int stayedColumn = column;
+      bool both = false;
       if (rotation == 0 || rotation == 2) {
-        const bool color1Below = rotation == 2;
-        const FiringColumns& below = color1Below ? color1 : color2;
-        const FiringColumns& above = color1Below ? color2 : color1;
-        pieces = {{{column + 1, row, color1Below ? slot1 : slot2},
-                   {column + 1, row + 1, color1Below ? slot2 : slot1}}};
-        fired = ((below.top >> column) & 1u) | (((above.lifted >> column) & 1u) << 1);
+        const int below = rotation == 2 ? 0 : 1;
+        const bool lowerFires = ((colors[below].top >> column) & 1u) != 0;
+        both = lowerFires && ((colors[1 - below].lifted >> column) & 1u) != 0;
+        color = lowerFires ? below : 1 - below;
+        lift = lowerFires ? 0 : 1;
       } else {
         const int other = rotation == 1 ? column + 1 : column - 1;
-        pieces = {{{column + 1, row, slot1}, {other + 1, board.heights[other] + 1, slot2}}};
-        fired = ((color1.top >> column) & 1u) | (((color2.top >> other) & 1u) << 1);
+        const bool firstFires = ((colors[0].top >> column) & 1u) != 0;
+        both = firstFires && ((colors[1].top >> other) & 1u) != 0;
+        color = firstFires ? 0 : 1;
+        firedColumn = firstFires ? column : other;
+        stayedColumn = firstFires ? other : column;
       }
-      s.path[depth] = {column + 1, rotation};
+      const PairPlacement placement{column + 1, rotation};
+      s.path[depth] = placement;
       Bitboard left;
-      if (fired == 3) {  // both pieces: their groups are of one colour each and do not meet
-        if (chainOfLastPair(board, pieces, fired, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (both) {  // their groups are of one colour each and do not meet
+        std::array<PairPiece, 2> pieces;
+        landOnBoard(board, placement, slot1, slot2, pieces);
+        if (chainOfLastPair(board, pieces, 3, s.firstVanish, s.goal, left) != s.goal) continue;
       } else {
-        const int vanished = fired == 1 ? 0 : 1;
-        const PairPiece& piece = pieces[vanished];
-        const PairPiece& stayed = pieces[1 - vanished];
-        const FirstVanishBoards::Chain& rest = spots.after(piece, piece.slot == slot1 ? 0 : 1);
+        const FirstVanishBoards::Chain& rest = spots.after(color, firedColumn, lift);
         // Most drops end here: the piece that stayed joins nothing early enough, and the rest's
         // chain alone is not as long as the goal.
-        const auto& joining = s.firstVanish.joiningColumns(rest, stayed.slot);
-        const unsigned stayedColumn = 1u << (stayed.column - 1);
+        const auto& joining = s.firstVanish.joiningColumns(rest, slots[1 - color]);
+        const unsigned stayedBit = 1u << stayedColumn;
         int joinsAt = 0;
-        while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedColumn) == 0) ++joinsAt;
+        while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedBit) == 0) ++joinsAt;
         if (joinsAt == rest.boardCount ? 1 + rest.steps != s.goal : 1 + joinsAt >= s.goal) continue;
+        const PairPiece stayed{stayedColumn + 1, board.heights[stayedColumn] + 1, slots[1 - color]};
         if (chainAfterFirstStep(s.firstVanish, rest, &stayed, s.goal, left) != s.goal) continue;
       }
       if (s.realRules && lossCellFilled(left)) continue;
