@@ -142,7 +142,7 @@ bool FirstVanishBoards::ridersStayOutOf(int place) {
     ridersChecked_ |= bit;
     const Chain& ridden = parents_.chains[place];
     bool out = true;
-    if (riderCount_ == 2 && riders_[0].slot != riders_[1].slot) {
+    if (riders_[0].slot != riders_[1].slot) {
       // Riders of two colours join each only what it joins on the parent's board, the upper
       // one of two in a column a row higher.
       const bool stacked = riders_[0].column == riders_[1].column;
@@ -154,33 +154,30 @@ bool FirstVanishBoards::ridersStayOutOf(int place) {
         out = (lower[i] & lowerBit) == 0 && (upper[i] & upperBit) == 0;
       }
     } else {
-      for (int i = 0; out && i < ridden.boardCount; ++i) out = !riderJoins(ridden.boards[i]);
+      for (int i = 0; out && i < ridden.boardCount; ++i)
+        out = !ridersOfOneColourJoin(ridden.boards[i]);
     }
     if (out) ridersOut_ |= bit;
   }
   return (ridersOut_ & bit) != 0;
 }
 
-// True when a rider put on top of the board (after the riders below it) joins a group of four.
-bool FirstVanishBoards::riderJoins(const Bitboard& board) const {
+// For two riders of one colour: true when, put on top of the board (the second above the first
+// where they share a column), they join a group of four. Apart, they may still meet through a
+// group of the board; touching no piece of the board, they make a group of two at most.
+bool FirstVanishBoards::ridersOfOneColourJoin(const Bitboard& board) const {
   const Lanes counted = countedRows();
-  std::array<Lanes, 2> cells{};
-  for (int r = 0; r < riderCount_; ++r) {
-    const bool onTheOther = r == 1 && riders_[0].column == riders_[1].column;
-    const int row = board.heights[riders_[r].column - 1] + 1 + (onTheOther ? 1 : 0);
-    cells[r] = cellBit(riders_[r].column, row) & counted;
-  }
-  for (int r = 0; r < riderCount_; ++r) {
-    Lanes mine = board.codes[riders_[r].slot];
-    for (int other = 0; other < riderCount_; ++other) {
-      if (riders_[other].slot == riders_[r].slot) mine |= cells[other];
-    }
-    mine &= counted;
-    const Lanes cell = cells[r];
-    const Lanes around =
-        cell.rowsUp<1>() | cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
-    if ((around & mine).isZero()) continue;  // alone: joins nothing
-    if (cellCount(withinThreeSteps(cell, mine)) >= 4) return true;
-  }
-  return false;
+  const int lowerColumn = riders_[0].column;
+  const int upperColumn = riders_[1].column;
+  const int lift = lowerColumn == upperColumn ? 1 : 0;
+  const Lanes lower = cellBit(lowerColumn, board.heights[lowerColumn - 1] + 1) & counted;
+  const Lanes upper = cellBit(upperColumn, board.heights[upperColumn - 1] + 1 + lift) & counted;
+  const Lanes pieces = board.codes[riders_[0].slot] & counted;
+  const Lanes riders = lower | upper;
+  const Lanes around =
+      riders.rowsUp<1>() | riders.rowsDown<1>() | riders.columnLeft() | riders.columnRight();
+  if ((around & pieces).isZero()) return false;
+  const Lanes mine = pieces | riders;
+  return cellCount(withinThreeSteps(lower, mine)) >= 4 ||
+         cellCount(withinThreeSteps(upper, mine)) >= 4;
 }

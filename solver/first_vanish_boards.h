@@ -47,8 +47,9 @@ class FirstVanishBoards {
   void startAtParent(const Bitboard& parent, int stepLimit);
 
   // Forgets the chains of the previous position; `position` must outlive the calls of after().
-  // With riders, the position is the parent given to startAtParent with these pieces put on
-  // top (the lower first where they share a column); without, it stands alone.
+  // With riders (the two pieces of a pair, the lower first where they share a column), the
+  // position is the parent given to startAtParent with them put on top; without, it stands
+  // alone.
   void startAt(const Bitboard& position, int stepLimit, const RidingPiece* riders = nullptr,
                int riderCount = 0);
 
@@ -81,7 +82,7 @@ class FirstVanishBoards {
   const std::array<std::uint16_t, KeptBoards>& workOutJoining(Chain& chain, int slot);
   int parentChainAfter(Lanes taken);
   bool ridersStayOutOf(int place);
-  bool riderJoins(const Bitboard& board) const;
+  bool ridersOfOneColourJoin(const Bitboard& board) const;
 
   static constexpr int Kept = 6;
   static constexpr int ParentKept = 12;
