@@ -112,15 +112,19 @@ const std::array<std::uint16_t, FirstVanishBoards::KeptBoards>& FirstVanishBoard
     return chain.joining[slot];
   }
   // Riding on the parent's chain with no rider of this colour: a piece joins what it joins on
-  // the parent's board, except in the riders' columns, where it lands on them.
+  // the parent's board, landing a row higher in the column of one rider (the rider, of another
+  // colour, joins nothing); above two riders it is looked at on the board itself.
   const auto& parentJoining = joiningColumns(parents_.chains[chain.parent], slot);
+  const bool stacked = riders_[0].column == riders_[1].column;
+  const unsigned riderColumns = riderColumns_;
+  const unsigned lifted = stacked ? 0u : riderColumns;
   for (int i = 0; i < chain.boardCount; ++i) {
-    unsigned entry = parentJoining[i] & ~(riderColumns_ | riderColumns_ << 8);
-    for (int column = 1; column <= FieldColumns; ++column) {
-      if (((riderColumns_ >> (column - 1)) & 1u) == 0) continue;
-      if (joinsGroupOnTop(chain.boards[i], column, slot)) entry |= 1u << (column - 1);
+    const unsigned entry = parentJoining[i];
+    unsigned top = (entry & ~riderColumns) | ((entry >> 8) & lifted);
+    if (stacked && joinsGroupOnTop(chain.boards[i], riders_[0].column, slot)) {
+      top |= 1u << (riders_[0].column - 1);
     }
-    chain.joining[slot][i] = static_cast<std::uint16_t>(entry);
+    chain.joining[slot][i] = static_cast<std::uint16_t>(top);
   }
   return chain.joining[slot];
 }
