@@ -60,7 +60,8 @@ class FirstVanishBoards {
   // Entry i: where a piece of the colour slot (0-3) put on board i of the chain (one after()
   // gave) joins a group of four at once: bit c - 1 for a piece on top of column c, and, on a
   // chain that rides on no parent's, bit c + 7 for one a row higher. The entries of a chain of
-  // the parent's serve every position that rides on it.
+  // the parent's serve every position that rides on it. (The chains are this table's own; their
+  // entries are filled here on first use.)
   const std::array<std::uint16_t, KeptBoards>& joiningColumns(const Chain& chain, int slot) {
     if ((chain.joiningKnown >> slot) & 1u) return chain.joining[slot];
     return workOutJoining(const_cast<Chain&>(chain), slot);
