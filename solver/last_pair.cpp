@@ -145,14 +145,18 @@ struct ColumnRoom {
   unsigned twice = 0;   // two more pieces land there: one more lands within rows 1-12
 };
 
-inline ColumnRoom columnRoom(const Bitboard& board, bool realRules) {
+// The room from the board's landing cells (a column has one while it holds 12 pieces or fewer).
+inline ColumnRoom columnRoom(const Bitboard& board, Lanes landing, bool realRules) {
+  constexpr unsigned AllColumns = (1u << FieldColumns) - 1;
   ColumnRoom room;
-  const ColumnSpan span = realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
-  for (int column = 0; column < FieldColumns; ++column) {
-    room.reach |= static_cast<unsigned>(span.contains(column + 1)) << column;
-    room.single |= static_cast<unsigned>(board.heights[column] < FieldRows) << column;
-    room.twice |= static_cast<unsigned>(board.heights[column] + 1 < FieldRows) << column;
+  room.single = landing.nonEmptyLanes();
+  room.twice = (landing & countedRows()).nonEmptyLanes();
+  if (!realRules) {
+    room.reach = AllColumns;
+    return room;
   }
+  const ColumnSpan span = reachableColumns(board.heights);
+  for (int column = span.first; column <= span.last; ++column) room.reach |= 1u << (column - 1);
   return room;
 }
 
@@ -173,7 +177,7 @@ std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, i
   const Lanes landing = landingCells(board);
   const FiringColumns color1 = firingColumns(landing, fires[0]);
   const FiringColumns color2 = firingColumns(landing, fires[1]);
-  const ColumnRoom room = columnRoom(board, s.realRules);
+  const ColumnRoom room = columnRoom(board, landing, s.realRules);
   const unsigned reach = room.reach;
   const unsigned twice = room.twice;
   const unsigned side = room.single & reach;
@@ -254,18 +258,14 @@ std::int64_t countLastPairOfOneColour(AnswerSearch& s, const Bitboard& board, in
   const FiringColumns fires = firingColumns(landing, marks.fires);
   const FiringColumns pairFires = firingColumns(landing, marks.pairFires);
   const FiringColumns touches = firingColumns(landing, marks.touches);
-  const ColumnRoom room = columnRoom(board, s.realRules);
+  const ColumnRoom room = columnRoom(board, landing, s.realRules);
   const unsigned reach = room.reach;
   const unsigned twice = room.twice;
   const unsigned side = room.single & reach;
-  unsigned countsTwice = 0;  // columns where two more pieces land within rows 1-12
-  unsigned level = 0;        // columns as high as the column to their right
-  for (int column = 0; column < FieldColumns; ++column) {
-    countsTwice |= static_cast<unsigned>(board.heights[column] + 2 < FieldRows) << column;
-    if (column + 1 < FieldColumns) {
-      level |= static_cast<unsigned>(board.heights[column] == board.heights[column + 1]) << column;
-    }
-  }
+  // The columns where two more pieces land within rows 1-12, and those as high as the column to
+  // their right (their landing cells in one row).
+  const unsigned countsTwice = (landing.rowsUp<1>() & countedRows()).nonEmptyLanes();
+  const unsigned level = (landing & landing.columnLeft()).nonEmptyLanes();
   const unsigned bothCount = twice & twice >> 1;  // side by side, both land in rows 1-12
   // Per rotation, the columns of the first piece where the drop is legal and may fire.
   const std::array<unsigned, 2> firing = {
