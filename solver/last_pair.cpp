@@ -1,6 +1,8 @@
 #include "solver/last_pair.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
@@ -160,6 +162,18 @@ inline ColumnRoom columnRoom(const Bitboard& board, Lanes landing, bool realRule
   return room;
 }
 
+// Entry m: the six column bits of m spread four apart (bit c to bit 4c), so that the drops of
+// the four rotations interleave column by column.
+constexpr auto spreadColumns = [] {
+  std::array<std::uint32_t, 1u << FieldColumns> table{};
+  for (unsigned m = 0; m < table.size(); ++m) {
+    for (int column = 0; column < FieldColumns; ++column) {
+      if ((m >> column) & 1u) table[m] |= 1u << (4 * column);
+    }
+  }
+  return table;
+}();
+
 // The answers among the drops of the last pair when it has two colours and the position holds
 // no group of four. Most drops make nothing vanish; which do shows in the landing marks of the
 // two colours, column by column, so only those are tried, in the order of the placements.
@@ -187,60 +201,61 @@ std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, i
       (color1.top | color2.top >> 1) & side & side >> 1 & AllButLast,
       (color1.top | color2.lifted) & twice & reach,
       (color1.top | color2.top << 1) & side & side << 1 & AllButFirst};
-  const unsigned columns = firing[0] | firing[1] | firing[2] | firing[3];
-  if (columns == 0) return 0;
+  // The drops in the order of the placements: bit 4 * (column - 1) + rotation.
+  const std::uint32_t drops = spreadColumns[firing[0]] | spreadColumns[firing[1]] << 1 |
+                              spreadColumns[firing[2]] << 2 | spreadColumns[firing[3]] << 3;
+  if (drops == 0) return 0;
 
   s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
   FiringSpots spots(board, s.slots[depth], s.firstVanish);
   const std::array<int, 2> slots = {slot1, slot2};
   const std::array<FiringColumns, 2> colors = {color1, color2};
   std::int64_t total = 0;
-  for (int column = 0; column < FieldColumns; ++column) {
-    if (((columns >> column) & 1u) == 0) continue;
-    for (int rotation = 0; rotation < 4; ++rotation) {
-      if (((firing[rotation] >> column) & 1u) == 0) continue;
-      // Which piece vanishes at once: its colour, column and lift; and the column of the other.
-      int color = 0;
-      int firedColumn = column;
-      int lift = 0;
-      int stayedColumn = column;
-      bool both = false;
-      if (rotation == 0 || rotation == 2) {
-        const int below = rotation == 2 ? 0 : 1;
-        const bool lowerFires = ((colors[below].top >> column) & 1u) != 0;
-        both = lowerFires && ((colors[1 - below].lifted >> column) & 1u) != 0;
-        color = lowerFires ? below : 1 - below;
-        lift = lowerFires ? 0 : 1;
-      } else {
-        const int other = rotation == 1 ? column + 1 : column - 1;
-        const bool firstFires = ((colors[0].top >> column) & 1u) != 0;
-        both = firstFires && ((colors[1].top >> other) & 1u) != 0;
-        color = firstFires ? 0 : 1;
-        firedColumn = firstFires ? column : other;
-        stayedColumn = firstFires ? other : column;
-      }
-      const PairPlacement placement{column + 1, rotation};
-      s.path[depth] = placement;
-      Bitboard left;
-      if (both) {  // their groups are of one colour each and do not meet
-        std::array<PairPiece, 2> pieces;
-        landOnBoard(board, placement, slot1, slot2, pieces);
-        if (chainOfLastPair(board, pieces, 3, s.firstVanish, s.goal, left) != s.goal) continue;
-      } else {
-        const FirstVanishBoards::Chain& rest = spots.after(color, firedColumn, lift);
-        // Most drops end here: the piece that stayed joins nothing early enough, and the rest's
-        // chain alone is not as long as the goal.
-        const auto& joining = s.firstVanish.joiningColumns(rest, slots[1 - color]);
-        const unsigned stayedBit = 1u << stayedColumn;
-        int joinsAt = 0;
-        while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedBit) == 0) ++joinsAt;
-        if (joinsAt == rest.boardCount ? 1 + rest.steps != s.goal : 1 + joinsAt >= s.goal) continue;
-        const PairPiece stayed{stayedColumn + 1, board.heights[stayedColumn] + 1, slots[1 - color]};
-        if (chainAfterFirstStep(s.firstVanish, rest, &stayed, s.goal, left) != s.goal) continue;
-      }
-      if (s.realRules && lossCellFilled(left)) continue;
-      total += answerFound(s);
+  for (std::uint32_t toTry = drops; toTry != 0; toTry &= toTry - 1) {
+    const int drop = std::countr_zero(toTry);
+    const int column = drop / 4;
+    const int rotation = drop % 4;
+    // Which piece vanishes at once: its colour, column and lift; and the column of the other.
+    int color = 0;
+    int firedColumn = column;
+    int lift = 0;
+    int stayedColumn = column;
+    bool both = false;
+    if (rotation == 0 || rotation == 2) {
+      const int below = rotation == 2 ? 0 : 1;
+      const bool lowerFires = ((colors[below].top >> column) & 1u) != 0;
+      both = lowerFires && ((colors[1 - below].lifted >> column) & 1u) != 0;
+      color = lowerFires ? below : 1 - below;
+      lift = lowerFires ? 0 : 1;
+    } else {
+      const int other = rotation == 1 ? column + 1 : column - 1;
+      const bool firstFires = ((colors[0].top >> column) & 1u) != 0;
+      both = firstFires && ((colors[1].top >> other) & 1u) != 0;
+      color = firstFires ? 0 : 1;
+      firedColumn = firstFires ? column : other;
+      stayedColumn = firstFires ? other : column;
     }
+    const PairPlacement placement{column + 1, rotation};
+    s.path[depth] = placement;
+    Bitboard left;
+    if (both) {  // their groups are of one colour each and do not meet
+      std::array<PairPiece, 2> pieces;
+      landOnBoard(board, placement, slot1, slot2, pieces);
+      if (chainOfLastPair(board, pieces, 3, s.firstVanish, s.goal, left) != s.goal) continue;
+    } else {
+      const FirstVanishBoards::Chain& rest = spots.after(color, firedColumn, lift);
+      // Most drops end here: the piece that stayed joins nothing early enough, and the rest's
+      // chain alone is not as long as the goal.
+      const auto& joining = s.firstVanish.joiningColumns(rest, slots[1 - color]);
+      const unsigned stayedBit = 1u << stayedColumn;
+      int joinsAt = 0;
+      while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedBit) == 0) ++joinsAt;
+      if (joinsAt == rest.boardCount ? 1 + rest.steps != s.goal : 1 + joinsAt >= s.goal) continue;
+      const PairPiece stayed{stayedColumn + 1, board.heights[stayedColumn] + 1, slots[1 - color]};
+      if (chainAfterFirstStep(s.firstVanish, rest, &stayed, s.goal, left) != s.goal) continue;
+    }
+    if (s.realRules && lossCellFilled(left)) continue;
+    total += answerFound(s);
   }
   return total;
 }
