@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
@@ -8,12 +9,27 @@
 #include "rules/real_rules.h"
 #include "solver/answer_search.h"
 #include "solver/answers.h"
+#include "solver/drop_masks.h"
 #include "solver/landing_marks.h"
 #include "solver/last_pair.h"
 #include "solver/pair_pieces.h"
 #include "solver/position_memo.h"
 
 namespace {
+
+std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth);
+
+// The answers once a pair before the last, which made nothing vanish, is placed: the search
+// goes on from the position it leaves (unless that loses under the real rules).
+std::int64_t countAfterPair(AnswerSearch& s, const Bitboard& board, int depth,
+                            PairPlacement placement, const std::array<PairPiece, 2>& pieces) {
+  s.path[depth] = placement;
+  Bitboard next = board;
+  putPieces(next, pieces);
+  if (s.realRules && lossCellFilled(next)) return 0;
+  if (depth + 2 == s.pairCount) setLastPairRiders(s, pieces);
+  return countFrom(s, next, depth + 1);
+}
 
 std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
   bool known = false;
@@ -35,6 +51,22 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
 
   if (depth + 2 == s.pairCount) startLastPairParent(s, board, depth + 1);
   std::int64_t total = 0;
+  if (!last && slot1 != slot2 && !(depth == 0 && s.startVanishes)) {
+    // Two colours: the legal drops that make nothing vanish, read from the landing marks.
+    const Lanes landing = landingCells(board);
+    const TwoColourDrops drops = twoColourDrops(columnRoom(board, landing, s.realRules),
+                                                firingColumns(landing, marks[0].fires),
+                                                firingColumns(landing, marks[1].fires));
+    for (std::uint32_t toTry = drops.legal & ~drops.firing; toTry != 0; toTry &= toTry - 1) {
+      const int drop = std::countr_zero(toTry);
+      const PairPlacement placement{drop / 4 + 1, drop % 4};
+      std::array<PairPiece, 2> pieces;
+      landOnBoard(board, placement, slot1, slot2, pieces);
+      total += countAfterPair(s, board, depth, placement, pieces);
+    }
+    if (remembered != nullptr) *remembered = total;
+    return total;
+  }
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<PairPiece, 2> pieces;
@@ -45,16 +77,14 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
         (depth == 0 && s.startVanishes) ||
         pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
     if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
-    s.path[depth] = placement;
-    Bitboard next = board;
-    putPieces(next, pieces);
     if (!last) {
-      if (s.realRules && lossCellFilled(next)) continue;
-      if (depth + 2 == s.pairCount) setLastPairRiders(s, pieces);
-      total += countFrom(s, next, depth + 1);
+      total += countAfterPair(s, board, depth, placement, pieces);
       continue;
     }
     // The last pair on a start field that already vanishes: its chain is fired as a whole.
+    s.path[depth] = placement;
+    Bitboard next = board;
+    putPieces(next, pieces);
     if (fireBoardChain(next, s.goal) != s.goal) continue;
     if (s.realRules && lossCellFilled(next)) continue;
     total += answerFound(s);

@@ -7,6 +7,7 @@
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
 #include "rules/real_rules.h"
+#include "solver/drop_masks.h"
 #include "solver/landing_marks.h"
 #include "solver/pair_pieces.h"
 
@@ -137,43 +138,6 @@ class FiringSpots {
   std::array<const FirstVanishBoards::Chain*, Count> chains_;
 };
 
-constexpr unsigned AllButLast = 0b011111;   // the columns with a column to their right
-constexpr unsigned AllButFirst = 0b111110;  // the columns with a column to their left
-
-// Where the last pair may go on a position, one bit per column (bit c - 1 for column c).
-struct ColumnRoom {
-  unsigned reach = 0;   // the pair may be moved there
-  unsigned single = 0;  // one more piece lands there (in row 13 at most)
-  unsigned twice = 0;   // two more pieces land there: one more lands within rows 1-12
-};
-
-// The room from the board's landing cells (a column has one while it holds 12 pieces or fewer).
-inline ColumnRoom columnRoom(const Bitboard& board, Lanes landing, bool realRules) {
-  constexpr unsigned AllColumns = (1u << FieldColumns) - 1;
-  ColumnRoom room;
-  room.single = landing.nonEmptyLanes();
-  room.twice = (landing & countedRows()).nonEmptyLanes();
-  if (!realRules) {
-    room.reach = AllColumns;
-    return room;
-  }
-  const ColumnSpan span = reachableColumns(board.heights);
-  for (int column = span.first; column <= span.last; ++column) room.reach |= 1u << (column - 1);
-  return room;
-}
-
-// Entry m: the six column bits of m spread four apart (bit c to bit 4c), so that the drops of
-// the four rotations interleave column by column.
-constexpr auto spreadColumns = [] {
-  std::array<std::uint32_t, 1u << FieldColumns> table{};
-  for (unsigned m = 0; m < table.size(); ++m) {
-    for (int column = 0; column < FieldColumns; ++column) {
-      if ((m >> column) & 1u) table[m] |= 1u << (4 * column);
-    }
-  }
-  return table;
-}();
-
 // The answers among the drops of the last pair when it has two colours and the position holds
 // no group of four. Most drops make nothing vanish; which do shows in the landing marks of the
 // two colours, column by column, so only those are tried, in the order of the placements.
@@ -191,19 +155,8 @@ std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, i
   const Lanes landing = landingCells(board);
   const FiringColumns color1 = firingColumns(landing, fires[0]);
   const FiringColumns color2 = firingColumns(landing, fires[1]);
-  const ColumnRoom room = columnRoom(board, landing, s.realRules);
-  const unsigned reach = room.reach;
-  const unsigned twice = room.twice;
-  const unsigned side = room.single & reach;
-  // Per rotation, the columns of the first piece where the drop is legal and fires.
-  const std::array<unsigned, 4> firing = {
-      (color2.top | color1.lifted) & twice & reach,
-      (color1.top | color2.top >> 1) & side & side >> 1 & AllButLast,
-      (color1.top | color2.lifted) & twice & reach,
-      (color1.top | color2.top << 1) & side & side << 1 & AllButFirst};
-  // The drops in the order of the placements: bit 4 * (column - 1) + rotation.
-  const std::uint32_t drops = spreadColumns[firing[0]] | spreadColumns[firing[1]] << 1 |
-                              spreadColumns[firing[2]] << 2 | spreadColumns[firing[3]] << 3;
+  const std::uint32_t drops =
+      twoColourDrops(columnRoom(board, landing, s.realRules), color1, color2).firing;
   if (drops == 0) return 0;
 
   s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
