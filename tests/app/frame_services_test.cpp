@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, KeyPressTest,
                                            KeyPressCase{
                                                "PressedAgainWhileSeenHeld", "PDP", {1, 2, 1}},
                                            KeyPressCase{"HeldThenTapped", "PD.T", {1, 2, 0, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FrameServicesTest, TwoKeysPressedInOneFrameBothCountOneAndOthersStayUp) {
   desk.keys[kit::key::C] = 1;

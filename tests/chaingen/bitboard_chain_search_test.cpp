@@ -11,6 +11,7 @@
 #include "field/field_text.h"
 #include "random/random_source.h"
 #include "tests/chaingen/search_run.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{
             "StartFieldWithAGroupOfFour", 5, "GB", {"R.....", "R.....", "RR...."}, Unlimited},
         SearchCase{"CutAtTheFirstVisit", 6, "RG", {}, 1}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(BitboardChainSearch, FieldsItCannotHoldRunAsThePlainSearch) {
   // A floating piece: the field is not settled.

@@ -12,6 +12,7 @@
 #include "random/random_source.h"
 #include "rules/vanishing.h"
 #include "tests/chaingen/search_run.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "GB",
                       {"......", "Y.....", "B.....", "Y.....", "B.....", "Y.....", "B.....",
                        "Y.....", "B.....", "Y.....", "B.....", "Y.....", "B....."}}),
-    [](const testing::TestParamInfo<RealRulesCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(RealRulesSearch, StartFieldThatBreaksThemGivesNoField) {
   const RealRulesCase pieceInRowThirteen{

@@ -12,6 +12,7 @@
 #include "chaingen/chain_search.h"
 #include "field/field_text.h"
 #include "random/random_source.h"
+#include "tests/support/case_names.h"
 #include "tests/support/step_colors.h"
 
 namespace {
@@ -95,8 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Exhaustion: every candidate of every level tried, nothing found.
         CheckpointCase{"ExhaustedAcrossAProgressLine", 1, "RRRG", 99'000, 3, Unlimited, 2'833'632,
                        28}),
-    [](const testing::TestParamInfo<CheckpointCase>& info) {
-      return std::string(info.param.name);
-    });
+    CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "chaingen/chain_search.h"
 #include "field/field_text.h"
 #include "random/random_source.h"
+#include "tests/support/case_names.h"
 #include "tests/support/step_colors.h"
 
 namespace {
@@ -99,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchStop,
                                          StopCase{"AtTheThirdLineWithTenFound", 1, "RRRGB", 3},
                                          StopCase{"AtTheThirdLineWithEightyFound", 1, "RRGGB", 3},
                                          StopCase{"AtTheSecondLineInSixLevels", 5, "RRRGBY", 2}),
-                         [](const testing::TestParamInfo<StopCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 class SearchNeverStopped : public testing::TestWithParam<StopCase> {};
 
@@ -120,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchNeverStopped,
                          testing::Values(StopCase{"ExhaustedAcrossLines", 1, "RRRG", NeverStop},
                                          StopCase{"CappedAfterOneLine", 2, "RRGBY", NeverStop},
                                          StopCase{"CappedAfterTwoLines", 2, "RRGGB", NeverStop}),
-                         [](const testing::TestParamInfo<StopCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // The mark of a stopped run does not outlive it: the next run of the same generator goes to its
 // end.

@@ -10,6 +10,7 @@
 #include "chaingen/candidate_table.h"
 #include "field/bitboard_groups.h"
 #include "field/groups.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_board.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"FullColumns",
                               {"R....O", "G....O", "B....R", "Y....G", "O....B", "R....Y", "G....O",
                                "B....R", "Y....G", "O....B", "R....Y", "G....O", "B....R"}}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Entry k of the table is the k-th candidate of the search order (columns 1-12, base rows 1-6,
 // shapes 0-18), and fits, inserts and names its start row as the plain operations on a Field do.

@@ -14,6 +14,7 @@
 #include "random/random_source.h"
 #include "rules/vanishing.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/step_colors.h"
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "BYBYBY", "YBYBYB", "BYBYBY", "YBYBYB", "BYBYBY", "YBYBYB"},
                        "GR",
                        true}),
-    [](const testing::TestParamInfo<AskedChainCase>& info) { return info.param.name; });
+    CaseName());
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -90,8 +91,8 @@ std::string firedColors(const Field& start) {
 const std::string ojamaStart = std::string(66, '.') + "O....O" + "OO..OO";
 
 TEST(ChainsFromOjama, PrintsExactlyTheFoundFieldsThatFireAsAskedAndCountsTheRest) {
-  const CliRun result = runCommandLine({"chains", "--count", "3", "--colors", "RRB", "--seed", "7", "--from",
-                             ojamaStart, "--visit-limit", "300000"});
+  const CliRun result = runCommandLine({"chains", "--count", "3", "--colors", "RRB", "--seed", "7",
+                                        "--from", ojamaStart, "--visit-limit", "300000"});
   ASSERT_EQ(result.status, 0) << result.err;
 
   ChainFieldGenerator unchecked = askedFor("RRB");

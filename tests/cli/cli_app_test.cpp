@@ -8,6 +8,7 @@
 
 #include "field/field_text.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"chains", "--count", "1", "--colors", "G", "--from",
                       std::string(66, '.') + "..Y..." + "......"},
                      "floats"}),
-    [](const testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(CommandLine, HelpDescribesEveryCommandAndExitsZero) {
   const CliRun result = run({"--help"});
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"generate", "--count", "1", "--colors", "R", "--turns", "3", "--seed", "5"},
             "kwizblib-cli: no puzzle: there is no way to lift 3 pairs off the column "
             "tops of this chain field"}),
-    [](const testing::TestParamInfo<NothingMadeCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(CommandLine, ChainsStartsFromTouchingOjamaThatNeverVanish) {
   const CliRun result =

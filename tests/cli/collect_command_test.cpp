@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/cli/cli_run.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -55,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"ThreadsNegative", collect({"--threads", "-2"}), "--threads"},
                     RefusalCase{"SeedNotANumber", collect({"--seed", "x"}), "--seed"},
                     RefusalCase{"AnswersIsNotAnOptionHere", collect({"--answers"}), "--answers"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
 
 namespace {
@@ -82,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 0,
                                 "R"}),
-    [](const testing::TestParamInfo<CliHostCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

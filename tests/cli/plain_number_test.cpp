@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct NumberCase {
@@ -48,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"TwoToTheSixtyThird", "9223372036854775808", 1, Top, std::nullopt},
                     NumberCase{"FarPastEveryRange", "99999999999999999999999", 1, Top,
                                std::nullopt}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct ShownCase {
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCase{"AboveTheLastCodePoint", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
                     ShownCase{"LastCodePointWhole", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
                     ShownCase{"BackslashKept", "a\\nb", "a\\nb"}),
-    [](const testing::TestParamInfo<ShownCase>& info) { return info.param.name; });
+    CaseName());
 
 struct FirstCase {
   const char* name;
@@ -59,12 +61,13 @@ TEST_P(FirstCharacter, IsAWholeCharacterOrOneByte) {
   EXPECT_EQ(firstCharacter(GetParam().text), GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FirstCharacter,
-    testing::Values(FirstCase{"Ascii", "RG", "R"}, FirstCase{"TwoByteCharacter", "éR", "é"},
-                    FirstCase{"FourByteCharacter", "😀R", "😀"},
-                    FirstCase{"InvalidLeadByte", "\xFFR", "\xFF"},
-                    FirstCase{"CutShort", "\xE9\x80", "\xE9"}, FirstCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<FirstCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FirstCharacter,
+                         testing::Values(FirstCase{"Ascii", "RG", "R"},
+                                         FirstCase{"TwoByteCharacter", "éR", "é"},
+                                         FirstCase{"FourByteCharacter", "😀R", "😀"},
+                                         FirstCase{"InvalidLeadByte", "\xFFR", "\xFF"},
+                                         FirstCase{"CutShort", "\xE9\x80", "\xE9"},
+                                         FirstCase{"Empty", "", ""}),
+                         CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "field/field_text.h"
 #include "rules/turn.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "answers 1\n1:0\n"},
         SolveCase{"WalledInRealRules",
                   solve(twoRedsWalledIn, "RR", {"--chain", "1", "--real-rules"}), "answers 0\n"}),
-    [](const testing::TestParamInfo<SolveCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Reads "c:r,c:r" back into placements.
 std::vector<PairPlacement> placementsOf(const std::string& line) {
@@ -145,6 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "LinkWithoutBody", {"solve", "--link", "http://example.org/simu/pn.html"}, "--link"},
         RefusalCase{"LinkWithBadPair", {"solve", "--link", "800800_0z__u01"}, "--link"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

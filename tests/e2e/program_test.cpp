@@ -27,6 +27,7 @@
 #include "tests/e2e/screen_reader.h"
 #include "tests/kit/virtual_display.h"
 #include "tests/kit/x_client.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -619,7 +620,7 @@ TEST_P(ProgramEndSignalTest, EndsTheProgramLikeClosingTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndSignalTest,
                          ::testing::Values(EndSignalCase{"SIGTERM", SIGTERM},
                                            EndSignalCase{"SIGINT", SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Picking a chain count in the selector's list with the mouse redraws the column of colour steps.
 class ChainCountPickTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
@@ -764,7 +765,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
                          ::testing::Values(EndDuringSearchCase{"CloseRequest", 0},
                                            EndDuringSearchCase{"SIGTERM", SIGTERM},
                                            EndDuringSearchCase{"SIGINT", SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // --- Started as a user starts it ---------------------------------------------------------------
 
@@ -965,7 +966,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "KWIZBLIB_CHAIN_LINK_HOST=chains.e2e.test"},
                                   "puzzles.e2e.test",
                                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Started from the root folder, the window finds its images beside its executable: in the build
 // tree, or where `cmake --install` put them.
@@ -1018,7 +1019,7 @@ TEST_P(StartedFromRootTest, DrawsItsPieces) {
 INSTANTIATE_TEST_SUITE_P(Places, StartedFromRootTest,
                          ::testing::Values(StartPlace{"BuildTree", false},
                                            StartPlace{"Installed", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // --- Without a display ------------------------------------------------------------------------
 
@@ -1097,6 +1098,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramBadArgumentsTest,
                                            BadArguments{"SeedMissing", {"--seed"}},
                                            BadArguments{"SeedWithANewline", {"--seed", "1\n2"}},
                                            BadArguments{"UnknownArgument", {"--fast"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

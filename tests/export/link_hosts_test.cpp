@@ -7,6 +7,7 @@
 #include <string>
 
 #include "export/links.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
 
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceholderCase{"NameEndingInTheWord", "myexample", false},
                     PlaceholderCase{"WithPort", "localhost:8080", false},
                     PlaceholderCase{"Empty", "", false}),
-    [](const testing::TestParamInfo<PlaceholderCase>& info) { return info.param.name; });
+    CaseName());
 
 struct HostCase {
   const char* name;
@@ -90,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HostCase{"PlaceholderChosenExplicitly", "puzzle-simulator.example",
                              "chain-simulator.example", "puzzle-simulator.example",
                              "chain-simulator.example", false, false}),
-    [](const testing::TestParamInfo<HostCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

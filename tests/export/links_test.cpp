@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The ojama beside a red writes "0" but counts towards its column's height:
         // H = 2 + 2, n = 1, (4 + 2) div 4 = 1.
         BodyCase{"OjamaBesideRed", {"GB....", "OR...."}, {{2, 2}}, "j00000_e1__u01"}),
-    [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(FieldPairChar, FollowsTheTableAndWritesOtherCodesAsZero) {
   const char* rows[] = {"01234", "89abc", "ghijk", "opqrs", "wxyzA"};
@@ -98,6 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
                             return rest;
                           }()},
         ChainLinkCase{"EveryColourAndOjama", {"RGBYO."}, std::string(72, '0') + "475600"}),
-    [](const testing::TestParamInfo<ChainLinkCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "export/links.h"
 #include "field/field_text.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "....B.", "....G.", "....B.", "....G.", "....B.", "....G."},
                       {{Red, Green}},
                       3}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    CaseName());
 
 struct RefusedCase {
   const char* name;
@@ -88,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"GoalZero", "800800_01__u00"},
                     RefusedCase{"GoalPastEveryPiece", "800800_01__u0z"},
                     RefusedCase{"LinkWithBrokenBody", "http://example.org/simu/pn.html?8_01"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "field/bitboard_groups.h"
 #include "field/groups.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_board.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"FullColumnsEverywhere",
                              {"RGBYOR", "GBYORG", "BYORGB", "YORGBY", "ORGBYO", "RGBYOR", "GBYORG",
                               "BYORGB", "YORGBY", "ORGBYO", "RGBYOR", "GBYORG", "BYORGB"}}),
-    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(AnyGroupOfFour, TellsThreeFromFourInEveryShape) {
   // (picture, has a group of four): the neighbour counts separate these exactly.

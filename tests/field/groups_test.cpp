@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"RRGGBB", "GGBBYY", "RRGGBB", "GGBBYY", "RRGGBB", "GGBBYY", "RRGGBB",
                                "GGBBYY", "RRGGBB", "GGBBYY", "RRGGBB", "GGBBYY"},
                               false}),
-    [](const testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
+    CaseName());
 
 struct InsertionCase {
   const char* name;
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         // fields never have one); a group starting lower is.
         InsertionCase{
             "OtherGroupStandsInColumnSix", {".....Y", ".....Y", ".....Y", "RRRR.Y"}, 1, 1, true}),
-    [](const testing::TestParamInfo<InsertionCase>& info) { return info.param.name; });
+    CaseName());
 
 struct ExposedCase {
   const char* name;
@@ -144,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     12,
                     false}),
-    [](const testing::TestParamInfo<ExposedCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "kit/kit.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -168,6 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         OpenerCase{"Fails", "failing-browser", "#!/bin/sh\nexit 3\n", "could not open"},
         OpenerCase{"KilledBySignal", "killed-browser", "#!/bin/sh\nkill -9 $$\n", "could not open"},
         OpenerCase{"Succeeds", "quiet-browser", "#!/bin/sh\nexit 0\n", nullptr}),
-    [](const ::testing::TestParamInfo<OpenerCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -74,8 +75,6 @@ TEST_P(EndSignalTest, ClosedKitGivesTheSignalBackToTheEarlierHandler) {
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignalTest,
                          ::testing::Values(SignalCase{"SIGTERM", SIGTERM},
                                            SignalCase{"SIGINT", SIGINT}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

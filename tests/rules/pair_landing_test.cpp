@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LandingCase{"SecondRightOnLowerColumn", {3, 1}, {3, 4, Yellow}, {4, 1, Blue}},
                     LandingCase{"SecondLeftOnLowerColumn", {6, 3}, {6, 2, Yellow}, {5, 1, Blue}},
                     LandingCase{"SecondLeftOnHigherColumn", {2, 3}, {2, 3, Yellow}, {1, 2, Blue}}),
-    [](const testing::TestParamInfo<LandingCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LandPair, RefusesPlacementsThatLeaveTheColumns) {
   const PairPlacement outside[] = {{6, 1}, {1, 3}, {0, 0}, {7, 2}, {3, 4}, {3, -1}};

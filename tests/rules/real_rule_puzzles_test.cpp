@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {Yellow, Red},
                                      {3, 0},
                                      true}),
-    [](const testing::TestParamInfo<StoredAnswerCase>& info) { return info.param.name; });
+    CaseName());
 
 // A chain field of four reds behind a column 12 high: puzzles that lift pieces off that column
 // open the way to column 1, those that lift only reds keep it shut.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 0},
                   {},
                   {{3, 0}, {4, 0}, {1, 0}, {2, 1}}}),
-    [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(GameIsLost, OnlyWhenColumnThreeRowTwelveHoldsAPiece) {
   EXPECT_FALSE(gameIsLost(columnsOfHeights({0, 0, 11, 0, 0, 0})));

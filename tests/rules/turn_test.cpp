@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -67,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"TodayNothingIsLost", {3, 0}, {Red, Green}, today, true, 0, false},
         TurnCase{"AChainThatClearsTheCellSaves", {3, 0}, {Yellow, Yellow}, real, true, 1, false},
         TurnCase{"ColumnThreeUpToRowElevenIsNotLost", {3, 1}, {Yellow, Red}, real, true, 0, false}),
-    [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"G.....", "OG....", "RG....", "RG....", "RRGOO."},
                   2,
                   {"....O."}}),
-    [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(FindVanishing, NamesTheCellsOfOneStepAndClearingLeavesThePiecesAbove) {
   const Field field = picture({

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/turn.h"
+#include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    real,
                    {{{4, 1}}, {{4, 2}}, {{5, 0}}, {{5, 1}}, {{5, 2}}, {{5, 3}}}}),
-    [](const testing::TestParamInfo<PuzzleCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(Answers, OjamaBesideTheChainVanishesWithItAndDoesNotGroup) {
   // The ojama beside the reds goes with them, so the greens above it fall onto the others.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
 
 namespace {
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         StockCase{"NothingAnywhere", false, {}, {"work/data"}, ""},
         StockCase{"ChosenFolderOverrides", true, {"chosen", "work/data"}, {}, "chosen"},
         StockCase{"ChosenFolderIsTheOnlyPlace", true, {"work/data"}, {"chosen"}, ""}),
-    [](const ::testing::TestParamInfo<StockCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(DataFolderPlaces, TheVariableChoosesAndAnEmptyOneDoesNot) {
   {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct GoodCase {
@@ -40,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"LeadingZeroIsStillDecimal", {"--seed", "010"}, 10u, false},
                       GoodCase{"Largest", {"--seed", "4294967295"}, 4294967295u, false},
                       GoodCase{"Help", {"--help"}, std::nullopt, true}),
-    [](const ::testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
+    CaseName());
 
 struct BadCase {
   const char* name;
@@ -76,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Unknown", {"--fast"}, "'--fast'"},
                       BadCase{"NewlineShownEscaped", {"a\nb"}, "'a\\nb'"},
                       BadCase{"ControlByteShownEscaped", {"a\x01"}, "'a\\x01'"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "export/links.h"
 #include "solver/answers.h"
+#include "tests/support/case_names.h"
 #include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/commands.h"
@@ -150,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SearchOnTheWorker,
                                          SearchCase{"PastAProgressLineByKey", "RRGBY", false},
                                          SearchCase{"FourStepsByButton", "RGBY", true},
                                          SearchCase{"NothingFoundByButton", "GG", true}),
-                         [](const testing::TestParamInfo<SearchCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- Cancel ---------------------------------------------------------------------------------
 
@@ -199,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](BackgroundWorkTest& t) {
                                  t.clickAt(CancelButtonCentreX, CancelButtonCentreY);
                                }}),
-    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- While it runs ----------------------------------------------------------------------------
 
@@ -235,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         InactiveCase{"ColourStep", [](BackgroundWorkTest& t) { t.clickAt(340, 120); }},
         InactiveCase{"ChainCountSelector", [](BackgroundWorkTest& t) { t.clickAt(320, 90); }},
         InactiveCase{"TurnCountSelector", [](BackgroundWorkTest& t) { t.clickAt(320, 290); }}),
-    [](const testing::TestParamInfo<InactiveCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(BackgroundWorkTest, PreviousResultsCanBeBrowsedWhileSearching) {
   ASSERT_NO_FATAL_FAILURE(giveListsToBrowse());

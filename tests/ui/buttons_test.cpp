@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, StepButtonPressTest,
                                            ButtonPressCase{"Held", "PDDD", 1},
                                            ButtonPressCase{"PressedAgainWhileSeenHeld", "PDP", 2},
                                            ButtonPressCase{"HeldThenTapped", "PD.T", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ButtonsTest, PressDraggedInClicksOnEntryAndAgainOnReentry) {
   pressAt(370, 60);  // outside every widget
