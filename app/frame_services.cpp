@@ -5,11 +5,11 @@
 
 #include "app/app_state.h"
 #include "kit/kit.h"
+#include "ui/screen_colors.h"
 
 namespace {
 
 constexpr int FramesPerWindow = 60;
-constexpr kit::Color White = 0xFFFFFF;
 
 }  // namespace
 

@@ -4,11 +4,10 @@
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
 #include "solver/answers.h"
+#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
-
-constexpr kit::Color White = 0xFFFFFF;
 
 // The chain length the puzzle's stored answer fires: the chain count of its chain field.
 int storedAnswerChain(const Puzzle& puzzle) {

@@ -8,6 +8,7 @@
 #include "ui/background_work.h"
 #include "ui/commands.h"
 #include "ui/field_drawing.h"
+#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr kit::Color StepButtonGrey = 0x888888;
 constexpr kit::Color GenerateButtonPink = 0xFF8888;
 constexpr kit::Color GenerateButtonHoverPink = 0xFFAAAA;
-constexpr kit::Color Black = 0x000000;
 
 constexpr int StepButtonX = 330;
 constexpr int StepButtonTop = 110;

@@ -2,12 +2,12 @@
 
 #include "kit/kit.h"
 #include "ui/background_work.h"
+#include "ui/screen_colors.h"
 
 namespace {
 
 constexpr kit::Color CancelGrey = 0xCCCCCC;
 constexpr kit::Color CancelHoverGrey = 0xEEEEEE;
-constexpr kit::Color Black = 0x000000;
 
 class CancelButton : public ButtonDx {
  public:

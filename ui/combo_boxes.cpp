@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "ui/buttons.h"
+#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr kit::Color HoverGrey = 0xCCCCCC;
 constexpr kit::Color HeadGrey = 0xAAAAAA;
 constexpr kit::Color RowGrey = 0x888888;
 constexpr kit::Color HoverRowGrey = 0xAAAAAA;
-constexpr kit::Color Black = 0x000000;
 
 constexpr int TextOffsetX = 5;
 constexpr int TextOffsetY = 2;

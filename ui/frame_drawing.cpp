@@ -7,15 +7,15 @@
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/field_drawing.h"
-#include "ui/puzzle_caption_drawing.h"
-#include "ui/screen_message.h"
 #include "ui/play_view.h"
+#include "ui/puzzle_caption_drawing.h"
+#include "ui/screen_colors.h"
+#include "ui/screen_message.h"
 #include "ui/ui_state.h"
 #include "ui/work_drawing.h"
 
 namespace {
 
-constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 // The real-rules mode's label, at the top right.
 constexpr int RealRulesLabelX = 520;

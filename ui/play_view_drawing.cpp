@@ -4,11 +4,11 @@
 #include "play/play_session.h"
 #include "ui/field_drawing.h"
 #include "ui/play_view.h"
+#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
 
-constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 constexpr kit::Color ClearedYellow = 0xFFFF66;
 constexpr kit::Color FailedRed = 0xFF6666;

@@ -2,11 +2,11 @@
 
 #include "kit/kit.h"
 #include "ui/puzzle_origin.h"
+#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
 
-constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color FirstPairYellow = 0xFFEE66;
 constexpr kit::Color OriginOrange = 0xFFAA44;
 

@@ -6,12 +6,12 @@
 #include "ui/background_work.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
 
 constexpr kit::Color PanelBlue = 0x202050;
-constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color CoverGrey = 0x505050;
 
 constexpr int PanelLeft = 470;
