@@ -47,7 +47,6 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
   std::array<LandingMarks, 2> marks;
   marks[0] = landingMarks(board.codes[slot1]);
   marks[1] = slot1 == slot2 ? marks[0] : landingMarks(board.codes[slot2]);
-  const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
 
   if (depth + 2 == s.pairCount) startLastPairParent(s, board, depth + 1);
   std::int64_t total = 0;
@@ -67,6 +66,7 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
     if (remembered != nullptr) *remembered = total;
     return total;
   }
+  const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
   for (const PairPlacement& placement : s.candidates[depth]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<PairPiece, 2> pieces;

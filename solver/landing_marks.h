@@ -1,7 +1,8 @@
 #pragma once
-// For the pieces of one colour on a board with no group of four: the cells where a new piece
-// of that colour would make a group of four or more, alone or together with its pair partner.
-// With these, whether a dropped pair makes something vanish is a few bit tests.
+// For the pieces of one colour: the cells where a new piece of that colour would make a group
+// of four or more, alone or together with its pair partner. With these, whether a dropped pair
+// makes something vanish is a few bit tests. `fires` holds on any board (the chains' boards hold
+// groups of four and more); the pair marks assume a board with no group of four.
 
 #include "field/bitboard.h"
 
