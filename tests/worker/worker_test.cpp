@@ -110,8 +110,13 @@ TEST(Worker, CancelReachesTheJobsCheckpointAndIsReportedToTheOwner) {
   worker::Worker worker;
   std::atomic<bool> stopped{false};
   ASSERT_TRUE(worker.start(visitUntilCancelled(stopped)));
-  EXPECT_FALSE(worker.waitUntilDone(20ms)) << "the job runs until asked to stop";
-  EXPECT_GT(worker.progress().visited, 0u);
+  // However slowly the job starts, it reports visits and keeps running until asked to stop.
+  const auto guard = std::chrono::steady_clock::now() + 30s;
+  while (worker.progress().visited == 0 && std::chrono::steady_clock::now() < guard) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_GT(worker.progress().visited, 0u) << "the job never reported a visit";
+  EXPECT_FALSE(worker.done()) << "the job runs until asked to stop";
   worker.requestCancel();
   const std::optional<worker::Finished> finished = worker.join();
   ASSERT_TRUE(finished.has_value());
