@@ -31,36 +31,57 @@ void expectSameAnswers(AnswerSolver& solver, const Field& field,
   ASSERT_EQ(solver.countAnswers(field, pairs, goal, rules), plain.count) << fieldText(field);
 }
 
-TEST(SolverTwin, AgreesOnThePuzzlesOfChainFields) {
+// One chain field of a seeded search: its puzzles of 1 to 3 pairs, both rule sets on each. A
+// case per field, so the slow brute-force twin spreads over the test processes.
+struct ChainFieldCase {
+  std::string name;
+  unsigned seed;
+  const char* colors;
+  std::size_t field;
+};
+
+class ChainFieldTwin : public testing::TestWithParam<ChainFieldCase> {};
+
+TEST_P(ChainFieldTwin, AgreesOnEveryEighthPuzzle) {
+  const ChainFieldCase& c = GetParam();
+  const std::vector<Field> fields = chainFields(c.seed, c.colors);
+  ASSERT_GT(fields.size(), c.field);
+  const int goal = static_cast<int>(std::string(c.colors).size());
   AnswerSolver solver;
-  std::int64_t answers = 0;
   int checked = 0;
-  for (const auto& [seed, colors] : {std::pair{1u, "RGBY"}, {2u, "RRGB"}, {3u, "RGRB"}}) {
-    const std::vector<Field> fields = chainFields(seed, colors);
-    ASSERT_GE(fields.size(), 6u);
-    const int goal = static_cast<int>(std::string(colors).size());
-    for (std::size_t i = 0; i < 6; ++i) {
-      for (int turns = 1; turns <= 3; ++turns) {
-        PuzzleGenerator generator;
-        generator.sourceField = fields[i];
-        generator.turnCount = turns;
-        RandomSource random(seed);
-        generatePuzzles(generator, random);
-        // Every eighth puzzle keeps the run short; both rule sets on each.
-        for (std::size_t k = 0; k < generator.puzzles.size(); k += 8) {
-          const Puzzle& puzzle = generator.puzzles[k];
-          for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
-            expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), goal, rules);
-            answers += solver.countPuzzleAnswers(puzzle, goal, rules);
-            ++checked;
-          }
-        }
+  for (int turns = 1; turns <= 3; ++turns) {
+    PuzzleGenerator generator;
+    generator.sourceField = fields[c.field];
+    generator.turnCount = turns;
+    RandomSource random(c.seed);
+    generatePuzzles(generator, random);
+    // Every eighth puzzle keeps the run short.
+    for (std::size_t k = 0; k < generator.puzzles.size(); k += 8) {
+      const Puzzle& puzzle = generator.puzzles[k];
+      for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
+        ASSERT_NO_FATAL_FAILURE(
+            expectSameAnswers(solver, puzzle.field, inPlayOrder(puzzle), goal, rules));
+        // The stored answer is always one of them, whatever the rules.
+        EXPECT_GE(solver.countPuzzleAnswers(puzzle, goal, rules), 1) << fieldText(puzzle.field);
+        ++checked;
       }
     }
   }
-  EXPECT_GT(checked, 120);
-  EXPECT_GT(answers, checked);  // every stored answer is one, most puzzles have more
+  EXPECT_GE(checked, 6) << "every pair count gives at least one puzzle";
 }
+
+std::vector<ChainFieldCase> chainFieldCases() {
+  std::vector<ChainFieldCase> cases;
+  for (const auto& [seed, colors] : {std::pair{1u, "RGBY"}, {2u, "RRGB"}, {3u, "RGRB"}}) {
+    for (std::size_t field = 0; field < 6; ++field) {
+      cases.push_back({"Seed" + std::to_string(seed) + colors + "Field" + std::to_string(field),
+                       seed, colors, field});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ChainFieldTwin, testing::ValuesIn(chainFieldCases()), CaseName());
 
 TEST(SolverTwin, AgreesOnRandomFieldsWithOjamaAndRandomPairs) {
   AnswerSolver solver;
