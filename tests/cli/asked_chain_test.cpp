@@ -126,7 +126,7 @@ TEST(ChainsFromOjama, PrintsExactlyTheFoundFieldsThatFireAsAskedAndCountsTheRest
 }
 
 TEST(ChainsFromOjama, StartWithoutOjamaLeavesNothingOutAndSaysNothingMore) {
-  const std::string start = std::string(66, '.') + "B....Y" + "BB..YY";
+  const std::string start = std::string(66, '.').append("B....Y").append("BB..YY");
   const CliRun result =
       runCommandLine({"chains", "--count", "2", "--colors", "BY", "--seed", "7", "--from", start});
   ASSERT_EQ(result.status, 0) << result.err;
