@@ -19,8 +19,8 @@ char cellLetter(CellCode code);
 // The field as 78 letters: rows 13 down to 1, within a row columns 1 to 6.
 std::string fieldText(const Field& field);
 
-// Reads 78 letters (rows 13 down to 1, columns 1 to 6 within a row). Refuses a wrong length, an
-// unknown letter or a piece floating above an empty cell.
+// Reads 78 letters (rows 13 down to 1, columns 1 to 6 within a row). Refuses a wrong length
+// (counted in UTF-8 characters), an unknown letter or a piece floating above an empty cell.
 FieldTextResult parseFieldText(std::string_view text);
 
 // Builds a field from a picture, top row first, one string of 6 letters per row; fewer than 13

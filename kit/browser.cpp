@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -36,10 +37,30 @@ void writeOut(const std::string& text) {
   }
 }
 
+// Makes the freshly forked watcher a plain process: the window's signal handlers back to the
+// defaults (so SIGTERM ends it; ignored signals stay ignored, as across exec), no signal
+// blocked, and no file of the window held open (standard input, output and error stay).
+void leaveTheWindowBehind() {
+  for (int number = 1; number < NSIG; ++number) {
+    struct sigaction current {};
+    if (sigaction(number, nullptr, &current) != 0) continue;
+    if (current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN) continue;
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(number, &plain, nullptr);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  closefrom(STDERR_FILENO + 1);
+}
+
 // Runs in the watcher: starts the browser and waits for it. A close-on-exec pipe tells a
 // program that could not be started (the child writes its errno) from one that started.
 // Only async-signal-safe calls: the messages are made before the fork.
 void watch(char* const argv[], const std::string& cannotStart, const std::string& failed) {
+  leaveTheWindowBehind();
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) _exit(0);
   const pid_t browser = fork();

@@ -61,8 +61,9 @@ FontPtr openJapaneseFont() {
     warnOnce("no font with Japanese glyphs was found");
     return nullptr;
   }
-  FontPtr font(TTF_OpenFont(file.c_str(), FontSize));
-  if (!font) warnOnce("cannot open the font " + file + ": " + TTF_GetError());
+  SDL_RWops* stream = openRegularFile(file);
+  FontPtr font(stream != nullptr ? TTF_OpenFontRW(stream, 1, FontSize) : nullptr);
+  if (!font) warnOnce("cannot open the font " + file + ": " + SDL_GetError());
   return font;
 }
 

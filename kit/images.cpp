@@ -45,7 +45,9 @@ SDL_Surface* atSize(detail::Image& image, int width, int height) {
 ImageHandle loadImage(const std::string& path) {
   detail::KitState& s = detail::state();
   if (!s.open) return InvalidImage;
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  SDL_RWops* file = detail::openRegularFile(path);
+  if (file == nullptr) return InvalidImage;
+  SurfacePtr loaded(IMG_Load_RW(file, 1));
   if (!loaded) return InvalidImage;
   // One layout for every image: 8-bit straight alpha, so stretching and blending are uniform.
   SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));

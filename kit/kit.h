@@ -73,7 +73,8 @@ void drawBox(int x1, int y1, int x2, int y2, Color color);
 // Filled triangle through three corners.
 void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color);
 
-// Loads a PNG image (with its transparency). InvalidImage on failure.
+// Loads a PNG image (with its transparency). InvalidImage on failure, and at once for a path
+// that is no regular file (a FIFO, a device, a folder), which is not opened.
 ImageHandle loadImage(const std::string& path);
 
 // Draws the image stretched over the rectangle (x1, y1)-(x2, y2), transparent parts left

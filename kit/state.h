@@ -49,6 +49,10 @@ void releaseEndSignals();
 // True once SIGTERM or SIGINT arrived after catchEndSignals().
 bool endSignalArrived();
 
+// Opens a regular file for reading, close-on-exec, as a stream that closes the file when freed.
+// Null, with SDL's error set, when the file is missing or not a regular file (never opened then).
+SDL_RWops* openRegularFile(const std::string& path);
+
 // Opens the font that shows Japanese text, found through fontconfig; empty when there is none.
 FontPtr openJapaneseFont();
 

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   fontconfig fonts-ipafont-gothic
   xvfb xdotool x11-apps x11-utils imagemagick
-  xdg-utils mold
+  xdg-utils desktop-file-utils mold
 )
 
 missing=()

@@ -82,15 +82,73 @@ TEST_P(RunTimeHosts, VariablesChooseTheHostsAndSilenceTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, RunTimeHosts,
-    testing::Values(HostCase{"NeitherSet", {}, {}, {}, {}, true, true},
-                    HostCase{"BothSet", "p.test", "c.test", "p.test", "c.test", false, false},
-                    HostCase{"OnlyPuzzleSet", "p.test", {}, "p.test", {}, false, true},
-                    HostCase{"OnlyChainSet", {}, "c.test:8080", {}, "c.test:8080", true, false},
-                    HostCase{"EmptyMeansUnset", "", "", {}, {}, true, true},
-                    // Chosen by the user, so not a stand-in the user must be told about.
-                    HostCase{"PlaceholderChosenExplicitly", "puzzle-simulator.example",
-                             "chain-simulator.example", "puzzle-simulator.example",
-                             "chain-simulator.example", false, false}),
+    testing::Values(
+        HostCase{"NeitherSet", {}, {}, {}, {}, true, true},
+        HostCase{"BothSet", "p.test", "c.test", "p.test", "c.test", false, false},
+        HostCase{"OnlyPuzzleSet", "p.test", {}, "p.test", {}, false, true},
+        HostCase{"OnlyChainSet", {}, "c.test:8080", {}, "c.test:8080", true, false},
+        HostCase{"EmptyMeansUnset", "", "", {}, {}, true, true},
+        HostCase{"LettersBeyondAscii", "r\u00e4tsel.test", {}, "r\u00e4tsel.test", {}, false, true},
+        // Chosen by the user, so not a stand-in the user must be told about.
+        HostCase{"PlaceholderChosenExplicitly", "puzzle-simulator.example",
+                 "chain-simulator.example", "puzzle-simulator.example", "chain-simulator.example",
+                 false, false}),
+    CaseName());
+
+// A host that would split a printed link over lines, or into words, is refused: the build's host
+// is used, and the note says so on its one line without repeating what was refused.
+struct RefusedCase {
+  const char* name;
+  Value puzzleVariable;  // nothing: a usable host, p.test
+  Value chainVariable;   // nothing: c.test
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RefusedHosts : public testing::TestWithParam<RefusedCase> {};
+
+// True when the text holds a byte below the space or DEL.
+bool holdsControlByte(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
+TEST_P(RefusedHosts, TheBuildsHostIsUsedAndOneLineSaysWhy) {
+  const RefusedCase& c = GetParam();
+  const ScopedEnvironment environment(
+      {{"KWIZBLIB_PUZZLE_LINK_HOST", c.puzzleVariable.value_or("p.test")},
+       {"KWIZBLIB_CHAIN_LINK_HOST", c.chainVariable.value_or("c.test")}});
+  const bool puzzleRefused = c.puzzleVariable.has_value();
+  const bool chainRefused = c.chainVariable.has_value();
+  EXPECT_EQ(puzzleLinkHost(), puzzleRefused ? KWIZBLIB_PUZZLE_LINK_HOST : "p.test");
+  EXPECT_EQ(chainLinkHost(), chainRefused ? KWIZBLIB_CHAIN_LINK_HOST : "c.test");
+  EXPECT_FALSE(holdsControlByte(buildChainLink(Field{})));
+  EXPECT_EQ(buildChainLink(Field{}).find(' '), std::string::npos);
+
+  const std::string note = placeholderHostNote();
+  EXPECT_FALSE(holdsControlByte(note)) << note;
+  EXPECT_EQ(note.find("KWIZBLIB_PUZZLE_LINK_HOST is refused") != std::string::npos, puzzleRefused)
+      << note;
+  EXPECT_EQ(note.find("KWIZBLIB_CHAIN_LINK_HOST is refused") != std::string::npos, chainRefused)
+      << note;
+  EXPECT_EQ(note.find("evil"), std::string::npos) << "the refused value is not repeated: " << note;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedHosts,
+    testing::Values(RefusedCase{"PuzzleLineEnd", "p.test\nevil.test", {}},
+                    RefusedCase{"ChainCarriageReturn", {}, "c.test\revil.test"},
+                    RefusedCase{"Tab", "p.test\tevil", {}},
+                    RefusedCase{"SpaceInside", "p.test evil", {}},
+                    RefusedCase{"LeadingSpace", " evil.test", {}},
+                    RefusedCase{"TerminalEscape", "\x1b[2Jevil.test", {}},
+                    RefusedCase{"Delete", "evil\x7f.test", {}},
+                    RefusedCase{"NextLineOfTheSecondControlSet", "evil\u0085.test", {}},
+                    RefusedCase{"BothRefused", "evil.test\n", "\nevil.test"}),
     CaseName());
 
 }  // namespace

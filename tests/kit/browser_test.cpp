@@ -9,15 +9,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "kit/kit.h"
 #include "tests/support/case_names.h"
@@ -160,6 +163,103 @@ TEST_P(OpenerFailure, OneConsoleLineHoldsTheLinkAndNoChildIsLeft) {
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child is still waiting to be reaped";
   EXPECT_EQ(errno, ECHILD);
 }
+
+// The files a process holds open: the targets of its descriptors.
+std::set<std::string> openFilesOf(const std::string& pid) {
+  std::set<std::string> files;
+  std::error_code failed;
+  for (const fs::directory_entry& fd : fs::directory_iterator("/proc/" + pid + "/fd", failed)) {
+    const fs::path target = fs::read_symlink(fd.path(), failed);
+    if (!failed) files.insert(target.string());
+  }
+  return files;
+}
+
+// True once the process has ended: gone, or a zombie waiting for whoever adopted it.
+bool ended(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t nameEnd = line.rfind(')');
+  return nameEnd != std::string::npos && line.compare(nameEnd + 1, 3, " Z ") == 0;
+}
+
+// How the window holds SIGTERM when it opens a link.
+struct TermHolding {
+  const char* name;
+  bool blocked;  // blocked by the thread that opens the link; else caught by the kit
+};
+
+void PrintTo(const TermHolding& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BrowserWatcher : public BrowserTest, public ::testing::WithParamInterface<TermHolding> {
+ protected:
+  void TearDown() override {
+    for (const std::string& pid : {watcher_, browser_}) {
+      if (!pid.empty() && !ended(pid)) kill(std::stoi(pid), SIGKILL);
+    }
+    kit::close();
+    BrowserTest::TearDown();
+  }
+  std::string watcher_;
+  std::string browser_;
+};
+
+// The watcher of a browser that runs on is not the window: SIGTERM ends it, and neither it nor
+// the browser holds a file of the window, such as its font.
+TEST_P(BrowserWatcher, EndsOnSigtermAndHoldsNoFileOfTheWindow) {
+  std::string error;
+  ASSERT_TRUE(kit::openOffscreen(error)) << error;
+  if (!kit::textAvailable()) GTEST_SKIP() << "no font: the window holds no file to look for";
+  std::set<std::string> windowFiles;
+  for (const std::string& file : openFilesOf("self")) {
+    if (fs::is_regular_file(file)) windowFiles.insert(file);
+  }
+  ASSERT_FALSE(windowFiles.empty()) << "the font file is open";
+
+  // The browser says who it and its watcher are, then runs on.
+  const fs::path pids = folder_ / "pids";
+  const fs::path browser = folder_ / "lasting-browser";
+  const std::string file = pids.string();
+  std::ofstream(browser) << "#!/bin/sh\n"
+                         << "echo \"$PPID $$\" > \"" << file << ".part\"\n"
+                         << "mv \"" << file << ".part\" \"" << file << "\"\n"
+                         << "exec sleep 60\n";
+  fs::permissions(browser, fs::perms::owner_all);
+  ASSERT_EQ(setenv("KWIZBLIB_BROWSER", browser.c_str(), 1), 0);
+
+  sigset_t term;
+  sigemptyset(&term);
+  sigaddset(&term, SIGTERM);
+  sigset_t before;
+  if (GetParam().blocked) pthread_sigmask(SIG_BLOCK, &term, &before);
+  kit::openLink("https://example.test/");
+  if (GetParam().blocked) pthread_sigmask(SIG_SETMASK, &before, nullptr);
+
+  for (int attempt = 0; attempt < 1000 && !fs::exists(pids); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream(pids) >> watcher_ >> browser_;
+  ASSERT_FALSE(watcher_.empty() || browser_.empty()) << "the browser never started";
+
+  for (const std::string& pid : {watcher_, browser_}) {
+    for (const std::string& file : openFilesOf(pid)) {
+      EXPECT_EQ(windowFiles.count(file), 0u) << pid << " holds " << file;
+    }
+  }
+  ASSERT_EQ(kill(std::stoi(watcher_), SIGTERM), 0);
+  for (int attempt = 0; attempt < 2000 && !ended(watcher_); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(ended(watcher_)) << "the watcher ignored SIGTERM";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BrowserWatcher,
+                         ::testing::Values(TermHolding{"CaughtByTheKit", false},
+                                           TermHolding{"BlockedByTheCaller", true}),
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Openers, OpenerFailure,

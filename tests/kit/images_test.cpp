@@ -1,12 +1,21 @@
 // Loading and drawing the piece images.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "kit/kit.h"
 #include "tests/kit/offscreen_kit.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -128,5 +137,72 @@ TEST_F(ImagesTest, HandlesFromBeforeClosingDrawNothingAfterReopening) {
   kit::drawImage(0, 0, 64, 64, image);
   EXPECT_EQ(litPixels(0, 0, 64, 64), 0);
 }
+
+// Something that is not an image file, where an image is looked for.
+struct OddEntry {
+  const char* name;
+  void (*make)(const std::filesystem::path& at);
+};
+
+void PrintTo(const OddEntry& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class OddImageEntry : public OffscreenKit, public ::testing::WithParamInterface<OddEntry> {
+ protected:
+  void SetUp() override {
+    OffscreenKit::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kit-images-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    OffscreenKit::TearDown();
+  }
+  std::filesystem::path folder_;
+};
+
+// A FIFO opened for reading waits for a writer: the load must not wait. Should it wait all the
+// same, a writer comes after 20 s, so the test fails instead of hanging.
+TEST_P(OddImageEntry, IsRefusedWithoutWaiting) {
+  const std::filesystem::path path = folder_ / "blib_red.png";
+  ASSERT_NO_FATAL_FAILURE(GetParam().make(path));
+  std::atomic<bool> loaded = false;
+  std::atomic<bool> rescued = false;
+  std::thread rescuer([&] {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!loaded && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    while (!loaded) {
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) {
+        rescued = true;
+        ::close(writer);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  const kit::ImageHandle image = kit::loadImage(path.string());
+  loaded = true;
+  rescuer.join();
+  EXPECT_EQ(image, kit::InvalidImage);
+  EXPECT_FALSE(rescued) << "the load waited for a writer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OddImageEntry,
+    ::testing::Values(
+        OddEntry{"Fifo",
+                 [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        OddEntry{"Folder", [](const std::filesystem::path& at) { create_directory(at); }},
+        OddEntry{"LinkToAFifo",
+                 [](const std::filesystem::path& at) {
+                   const std::filesystem::path fifo = at.parent_path() / "fifo";
+                   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+                   create_symlink(fifo, at);
+                 }}),
+    CaseName());
 
 }  // namespace
