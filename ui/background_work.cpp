@@ -83,7 +83,7 @@ bool startOneAnswerCollection(UiState& state) {
   PuzzleGenerator generator;
   generator.turnCount = state.puzzleGenerator.turnCount;
   generator.realRules = state.realRules;
-  worker::Job job = [shown, fields = state.chainFields, generator = std::move(generator),
+  worker::Job job = [shown, fields = state.chainFields.items, generator = std::move(generator),
                      random = state.random,
                      rules = RuleSet{state.realRules}](worker::JobControl& control) mutable {
     AnswerSolver solver;
@@ -105,9 +105,11 @@ bool startOneAnswerCollection(UiState& state) {
     }
     return worker::Outcome([shown, found = std::move(found), random]() mutable {
       shown->random = random;
-      shown->oneAnswerPuzzles = std::move(found.puzzles);
-      shown->oneAnswerChainIndices = std::move(found.chainIndices);
-      shown->oneAnswerMode = true;
+      OneAnswerMode& mode = shown->oneAnswer;
+      mode.puzzles.takeDisplayFrom(browsedPuzzles(*shown));
+      mode.puzzles.items = std::move(found.puzzles);
+      mode.chainIndices = std::move(found.chainIndices);
+      mode.on = true;
       showOneAnswerPuzzle(*shown, 0);
     });
   };

@@ -31,24 +31,31 @@ void showChainSearchResults(UiState& state) {
     return;
   }
   leaveOneAnswerMode(state);
-  state.chainFields = generator.results;
-  state.currentChainField = state.chainFields.front();
-  state.currentChainIndex = 0;
+  state.chainFields.replace(generator.results);
 }
 
 void runPuzzleGeneration(UiState& state) {
   PuzzleGenerator& generator = state.puzzleGenerator;
-  generator.sourceField = state.currentChainField;
+  generator.sourceField = state.chainFields.shown;
   generator.realRules = state.realRules;
   generatePuzzles(generator, state.random);
   keepRealRulePuzzles(generator);
   if (generator.puzzles.empty()) {
-    showScreenMessage(state, "問題を作れません: 手数を減らすか別の連鎖で");
+    showNoPuzzlesMade(state);
     return;
   }
+  showGeneratedPuzzles(state);
+}
+
+void showGeneratedPuzzles(UiState& state) {
+  leaveOneAnswerMode(state);
+  state.puzzles.replace(state.puzzleGenerator.puzzles);
   notePuzzleOrigin(state);
-  state.currentPuzzle = generator.puzzles.front();
-  state.currentPuzzleIndex = 0;
+}
+
+void showNoPuzzlesMade(UiState& state) {
+  state.puzzles.items.clear();
+  showScreenMessage(state, "問題を作れません: 手数を減らすか別の連鎖で");
 }
 
 namespace {
@@ -69,29 +76,31 @@ bool pressed(const UiState& state, int key) {
   return state.keyCounts[key] == 1;
 }
 
-// Moves `index` by `step` and shows that entry of `list`, only when that entry exists (after a
-// run that found nothing, the index may point past an emptied list).
-template <typename Entry>
-void browse(const std::vector<Entry>& list, std::int32_t& index, Entry& shown, int step) {
-  const std::int32_t target = index + step;
-  if (target < 0 || target >= static_cast<std::int32_t>(list.size())) return;
-  index = target;
-  shown = list[static_cast<std::size_t>(target)];
-}
-
 // Prints the chain link and the puzzle link, one line each, puts the puzzle link on the
 // clipboard and opens it.
 void printAndOpenLinks(const UiState& state) {
-  std::cout << buildChainLink(state.currentChainField) << '\n' << std::flush;
-  std::cout << buildPuzzleLink(state.currentPuzzle) << '\n' << std::flush;
-  kit::copyToClipboard(buildPuzzleLink(state.currentPuzzle));
-  kit::openLink(buildPuzzleLink(state.currentPuzzle));
+  std::cout << buildChainLink(state.chainFields.shown) << '\n' << std::flush;
+  std::cout << buildPuzzleLink(shownPuzzle(state)) << '\n' << std::flush;
+  kit::copyToClipboard(buildPuzzleLink(shownPuzzle(state)));
+  kit::openLink(buildPuzzleLink(shownPuzzle(state)));
 }
 
 // True when `key` was pressed in this frame and no work runs: the keys that start work or change
 // what it reads do nothing while it runs.
 bool pressedWhileIdle(const UiState& state, int key) {
   return pressed(state, key) && !workRunning(state);
+}
+
+// Off: starts collecting the one-answer puzzles (the mode goes on when that ends). On: back to
+// the puzzles made last, the first on display.
+void switchOneAnswerMode(UiState& state) {
+  if (!state.oneAnswer.on) {
+    startOneAnswerCollection(state);
+    return;
+  }
+  leaveOneAnswerMode(state);
+  state.puzzles.index = 0;
+  state.puzzles.showAt(0);
 }
 
 // The command keys, each tested once, in this order; each sees what the earlier ones did.
@@ -104,13 +113,9 @@ void runKeyCommands(UiState& state) {
   }
   if (pressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
   if (pressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
-  if (pressed(state, KeyNextChainField)) {
-    browse(state.chainFields, state.currentChainIndex, state.currentChainField, +1);
-  }
-  if (pressed(state, KeyPreviousChainField)) {
-    browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
-  }
-  if (pressedWhileIdle(state, KeyOneAnswerMode)) toggleOneAnswerMode(state);
+  if (pressed(state, KeyNextChainField)) state.chainFields.step(+1);
+  if (pressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
+  if (pressedWhileIdle(state, KeyOneAnswerMode)) switchOneAnswerMode(state);
   if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
   if (pressed(state, kit::key::Space)) startChainPlayback(state);
   if (pressed(state, kit::key::Enter)) openPlayView(state);

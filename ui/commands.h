@@ -21,6 +21,14 @@ void runChainSearch(UiState& state);
 // display and the one-answer mode is left.
 void showChainSearchResults(UiState& state);
 
-// Makes puzzles from the chain field on display; when some are found, the first is put on
-// display.
+// Makes puzzles from the chain field on display and shows them as showGeneratedPuzzles does, or
+// says that none could be made as showNoPuzzlesMade does.
 void runPuzzleGeneration(UiState& state);
+
+// The puzzle generator's puzzles become the puzzle list, the first on display, and the
+// one-answer mode is left.
+void showGeneratedPuzzles(UiState& state);
+
+// After a generation that made nothing: the puzzle list is emptied, the puzzle on display stays
+// and the screen says so.
+void showNoPuzzlesMade(UiState& state);

@@ -24,7 +24,7 @@ void openPlayView(UiState& state) {
   state.chainPlayback.stop();
   // A puzzle is played by the rules it was made under.
   const RuleSet rules{state.puzzleGenerator.realRules};
-  state.playSession = PlaySession(playPuzzleOf(state.currentPuzzle, rules));
+  state.playSession = PlaySession(playPuzzleOf(shownPuzzle(state), rules));
   state.playViewShown = true;
 }
 
@@ -47,12 +47,12 @@ void updatePlayView(UiState& state) {
 }
 
 void startChainPlayback(UiState& state) {
-  state.chainPlayback.start(state.currentChainField, kit::nowMilliseconds());
+  state.chainPlayback.start(state.chainFields.shown, kit::nowMilliseconds());
 }
 
 // A chain field put on display meanwhile (browsed or newly found) ends the watching.
 void advanceChainPlayback(UiState& state) {
   ChainPlayback& playback = state.chainPlayback;
-  if (playback.running() && playback.startedFrom() != state.currentChainField) playback.stop();
+  if (playback.running() && playback.startedFrom() != state.chainFields.shown) playback.stop();
   playback.advance(kit::nowMilliseconds());
 }

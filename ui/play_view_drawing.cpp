@@ -102,7 +102,7 @@ void drawPlayView(const UiState& state) {
 void drawChainFieldArea(const UiState& state) {
   const ChainPlayback& playback = state.chainPlayback;
   if (!playback.running()) {
-    drawLargeField(state.images, state.currentChainField);
+    drawLargeField(state.images, state.chainFields.shown);
     return;
   }
   drawLargeField(state.images, playback.shownField());

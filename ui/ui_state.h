@@ -19,8 +19,10 @@
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
 #include "solver/answers.h"
+#include "ui/browsed_list.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/one_answer_mode.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "worker/worker.h"
@@ -54,14 +56,14 @@ struct UiState {
   RandomSource random = RandomSource();
 
   ChainFieldGenerator chainGenerator;
-  std::vector<Field> chainFields;  // copy of the last search that found something
-  Field currentChainField;         // the chain field on display
-  std::int32_t currentChainIndex = 0;
+  BrowsedList<Field> chainFields;  // a copy of the last search that found something
 
   PuzzleGenerator puzzleGenerator;
-  Puzzle currentPuzzle;  // the puzzle on display
-  std::int32_t currentPuzzleIndex = 0;
-  PuzzleOrigin puzzleOrigin;  // the chain field the puzzle list was made from
+  BrowsedList<Puzzle> puzzles;  // a copy of the puzzles made last
+  PuzzleOrigin puzzleOrigin;    // the chain field the puzzle list was made from
+
+  // While on, N and P browse its puzzles instead of the puzzles made last.
+  OneAnswerMode oneAnswer;
 
   ScreenMessage screenMessage;  // a search or generation that gave nothing, said for a moment
 
@@ -89,13 +91,18 @@ struct UiState {
   const char* workName = "";
   std::unique_ptr<ButtonDx> cancelButton;
 
-  // The one-answer mode: the puzzles browsed are those of every chain field of the last search
-  // that have exactly one answer, in list order, each with the index of its chain field.
-  bool oneAnswerMode = false;
-  std::vector<Puzzle> oneAnswerPuzzles;
-  std::vector<std::int32_t> oneAnswerChainIndices;
-
   // The answers of the puzzle on display, counted once when it is first shown.
   ShownAnswerCount shownAnswers;
   std::unique_ptr<AnswerSolver> answerSolver = std::make_unique<AnswerSolver>();
 };
+
+// The puzzle list N and P browse: the one-answer puzzles while that mode is on, else the puzzles
+// made last. What it shows is the puzzle on display.
+inline const BrowsedList<Puzzle>& browsedPuzzles(const UiState& state) {
+  return state.oneAnswer.on ? state.oneAnswer.puzzles : state.puzzles;
+}
+
+// The puzzle on display.
+inline const Puzzle& shownPuzzle(const UiState& state) {
+  return browsedPuzzles(state).shown;
+}

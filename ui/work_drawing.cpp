@@ -75,5 +75,5 @@ void drawWork(const UiState& state) {
 }
 
 void drawModeMarks(const UiState& state) {
-  if (state.oneAnswerMode) kit::drawText(250, 455, "一答モード (O)", White);
+  if (state.oneAnswer.on) kit::drawText(250, 455, "一答モード (O)", White);
 }

@@ -55,8 +55,8 @@ class PlayViewTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     UiState& state = appState().ui;
-    state.puzzleGenerator.puzzles = {twoPairPuzzle()};
-    state.currentPuzzle = twoPairPuzzle();
+    state.puzzles.items = {twoPairPuzzle()};
+    state.puzzles.shown = twoPairPuzzle();
   }
 
   // Taps each key of the list in turn; after a Down the clock runs until the field has settled.
@@ -253,17 +253,17 @@ TEST_F(PlayViewTest, AnswersArePlayedOneAfterTheOther) {
 TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields = {picture({"R....."}), waitingField()};
-  state.currentChainField = waitingField();
-  state.currentChainIndex = 1;
+  state.chainFields.items = {picture({"R....."}), waitingField()};
+  state.chainFields.shown = waitingField();
+  state.chainFields.index = 1;
   const Puzzle other = twoPairPuzzle();
-  state.puzzleGenerator.puzzles = {other, twoPairPuzzle()};
-  state.puzzleGenerator.puzzles[0].colors = {{Green, Green}, {Yellow, Yellow}};
-  state.currentPuzzleIndex = 1;
+  state.puzzles.items = {other, twoPairPuzzle()};
+  state.puzzles.items[0].colors = {{Green, Green}, {Yellow, Yellow}};
+  state.puzzles.index = 1;
   frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
-  const std::vector<Field> chainFields = state.chainFields;
-  const std::vector<Puzzle> puzzles = state.puzzleGenerator.puzzles;
+  const std::vector<Field> chainFields = state.chainFields.items;
+  const std::vector<Puzzle> puzzles = state.puzzles.items;
 
   CapturedOutput output;
   tap(Enter);
@@ -272,24 +272,24 @@ TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   tap(Escape);
 
   EXPECT_FALSE(state.playViewShown);
-  EXPECT_EQ(state.chainFields, chainFields);
-  EXPECT_EQ(state.puzzleGenerator.puzzles, puzzles);
-  EXPECT_EQ(state.currentChainIndex, 1);
-  EXPECT_EQ(state.currentPuzzleIndex, 1);
-  EXPECT_EQ(state.currentChainField, waitingField());
-  EXPECT_EQ(state.currentPuzzle, twoPairPuzzle());
+  EXPECT_EQ(state.chainFields.items, chainFields);
+  EXPECT_EQ(state.puzzles.items, puzzles);
+  EXPECT_EQ(state.chainFields.index, 1);
+  EXPECT_EQ(state.puzzles.index, 1);
+  EXPECT_EQ(state.chainFields.shown, waitingField());
+  EXPECT_EQ(shownPuzzle(state), twoPairPuzzle());
   EXPECT_EQ(screen(), before);
 }
 
 TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.currentChainField = picture({
+  state.chainFields.shown = picture({
       "GR....",
       "RR....",
       "RGGG..",
   });
-  const Field shown = state.currentChainField;
+  const Field shown = state.chainFields.shown;
   frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
   tap(Space);
@@ -308,15 +308,15 @@ TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   screen();
   EXPECT_TRUE(allPixels(cellX(1), cellY(1), cellX(4), cellY(1) + 32, FieldGrey)) << "all gone";
   passTime(FallenMilliseconds);
-  EXPECT_EQ(state.currentChainField, shown);
+  EXPECT_EQ(state.chainFields.shown, shown);
   EXPECT_EQ(screen(), before);
 }
 
 TEST_F(PlayViewTest, BrowsingToAnotherChainFieldEndsTheWatching) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields = {picture({"RRRR.."}), picture({".GGGG."})};
-  state.currentChainField = state.chainFields[0];
+  state.chainFields.items = {picture({"RRRR.."}), picture({".GGGG."})};
+  state.chainFields.shown = state.chainFields.items[0];
   tap(Space);
   ASSERT_TRUE(state.chainPlayback.running());
   tap(Right);
