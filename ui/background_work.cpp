@@ -16,8 +16,7 @@
 #include "solver/answers.h"
 #include "ui/answer_count.h"
 #include "ui/cancel_button.h"
-#include "ui/commands.h"
-#include "ui/one_answer_mode.h"
+#include "ui/finished_work.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -105,12 +104,7 @@ bool startOneAnswerCollection(UiState& state) {
     }
     return worker::Outcome([shown, found = std::move(found), random]() mutable {
       shown->random = random;
-      OneAnswerMode& mode = shown->oneAnswer;
-      mode.puzzles.takeDisplayFrom(browsedPuzzles(*shown));
-      mode.puzzles.items = std::move(found.puzzles);
-      mode.chainIndices = std::move(found.chainIndices);
-      mode.on = true;
-      showOneAnswerPuzzle(*shown, 0);
+      showOneAnswerPuzzles(*shown, std::move(found.puzzles), std::move(found.chainIndices));
     });
   };
   return startWork(state, CollectionWorkName, std::move(job));

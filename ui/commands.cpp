@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <iostream>
-#include <vector>
 
 #include "export/links.h"
 #include "kit/kit.h"
@@ -10,9 +9,9 @@
 #include "ui/answer_count.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
+#include "ui/finished_work.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
-#include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -22,16 +21,6 @@ void runChainSearch(UiState& state) {
   generator.realRules = state.realRules;
   generateChainFields(generator, state.random);
   showChainSearchResults(state);
-}
-
-void showChainSearchResults(UiState& state) {
-  const ChainFieldGenerator& generator = state.chainGenerator;
-  if (generator.results.empty()) {
-    showScreenMessage(state, "連鎖が見つかりません: 色の並びを変えてください");
-    return;
-  }
-  leaveOneAnswerMode(state);
-  state.chainFields.replace(generator.results);
 }
 
 void runPuzzleGeneration(UiState& state) {
@@ -45,17 +34,6 @@ void runPuzzleGeneration(UiState& state) {
     return;
   }
   showGeneratedPuzzles(state);
-}
-
-void showGeneratedPuzzles(UiState& state) {
-  leaveOneAnswerMode(state);
-  state.puzzles.replace(state.puzzleGenerator.puzzles);
-  notePuzzleOrigin(state);
-}
-
-void showNoPuzzlesMade(UiState& state) {
-  state.puzzles.items.clear();
-  showScreenMessage(state, "問題を作れません: 手数を減らすか別の連鎖で");
 }
 
 namespace {

@@ -17,18 +17,6 @@ void updateFrame(UiState& state);
 // showChainSearchResults does.
 void runChainSearch(UiState& state);
 
-// When the chain generator's last run found fields, they replace the list, the first is put on
-// display and the one-answer mode is left.
-void showChainSearchResults(UiState& state);
-
 // Makes puzzles from the chain field on display and shows them as showGeneratedPuzzles does, or
 // says that none could be made as showNoPuzzlesMade does.
 void runPuzzleGeneration(UiState& state);
-
-// The puzzle generator's puzzles become the puzzle list, the first on display, and the
-// one-answer mode is left.
-void showGeneratedPuzzles(UiState& state);
-
-// After a generation that made nothing: the puzzle list is emptied, the puzzle on display stays
-// and the screen says so.
-void showNoPuzzlesMade(UiState& state);
