@@ -108,11 +108,11 @@ void runKeyCommands(UiState& state) {
 void updateFrame(UiState& state) {
   expireScreenMessage(state);
   applyFinishedWork(state);
-  if (state.playViewShown) {
+  if (state.playView.shown) {
     updatePlayView(state);
     return;
   }
-  if (workRunning(state) && state.cancelButton) state.cancelButton->update();
+  if (workRunning(state) && state.work.cancelButton) state.work.cancelButton->update();
   if (!workRunning(state) && state.generateButton) state.generateButton->update();
   if (!workRunning(state) && state.chainNumComboBox) state.chainNumComboBox->update();
   if (!workRunning(state) && state.turnNumComboBox) state.turnNumComboBox->update();

@@ -36,7 +36,7 @@ void drawPairPreview(const PieceImages& images, const Puzzle& puzzle) {
 }  // namespace
 
 void drawFrame(const UiState& state) {
-  if (state.playViewShown) {
+  if (state.playView.shown) {
     drawPlayView(state);
     return;
   }

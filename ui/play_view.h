@@ -2,7 +2,15 @@
 // The play view, where the puzzle on display is played and its answers watched, and the
 // watching of the displayed chain field's chain on the generator screen.
 
+#include "play/play_session.h"
+
 struct UiState;
+
+// The play view, shown instead of the generator screen after Enter, and the game played in it.
+struct PlayView {
+  bool shown = false;
+  PlaySession session;
+};
 
 // Opens the play view on the puzzle on display, from its first pair.
 void openPlayView(UiState& state);

@@ -24,16 +24,16 @@ void openPlayView(UiState& state) {
   state.chainPlayback.stop();
   // A puzzle is played by the rules it was made under.
   const RuleSet rules{state.puzzleGenerator.realRules};
-  state.playSession = PlaySession(playPuzzleOf(shownPuzzle(state), rules));
-  state.playViewShown = true;
+  state.playView.session = PlaySession(playPuzzleOf(shownPuzzle(state), rules));
+  state.playView.shown = true;
 }
 
 void updatePlayView(UiState& state) {
   if (pressed(state, kit::key::Escape)) {
-    state.playViewShown = false;
+    state.playView.shown = false;
     return;
   }
-  PlaySession& session = state.playSession;
+  PlaySession& session = state.playView.session;
   const int now = kit::nowMilliseconds();
   if (pressed(state, kit::key::R)) session.restart();
   if (pressed(state, kit::key::A)) session.playNextAnswer(now);

@@ -84,7 +84,7 @@ void drawResult(const PlaySession& session) {
 }  // namespace
 
 void drawPlayView(const UiState& state) {
-  const PlaySession& session = state.playSession;
+  const PlaySession& session = state.playView.session;
   drawLargeField(state.images, session.shownField());
   drawFlashing(session.flashingCells());
   drawCurrentPair(state.images, session);

@@ -14,18 +14,18 @@
 #include "field/field.h"
 #include "kit/kit.h"
 #include "play/chain_playback.h"
-#include "play/play_session.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
 #include "solver/answers.h"
+#include "ui/background_work.h"
 #include "ui/browsed_list.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
 #include "ui/one_answer_mode.h"
+#include "ui/play_view.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
-#include "worker/worker.h"
 
 inline constexpr int KeyCount = 256;
 
@@ -70,10 +70,8 @@ struct UiState {
   // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
   bool realRules = false;
 
-  // The play view, shown instead of the generator screen after Enter, and the puzzle played in
-  // it; the generator's lists and displays are left as they are meanwhile.
-  bool playViewShown = false;
-  PlaySession playSession;
+  // The play view; the generator's lists and displays are left as they are while it is shown.
+  PlayView playView;
   // The chain of the chain field on display, watched after Space on the generator screen.
   ChainPlayback chainPlayback;
 
@@ -84,12 +82,9 @@ struct UiState {
   std::unique_ptr<TurnNumComboBox> turnNumComboBox;
   std::unique_ptr<BlibButton2> generateButton;
 
-  // Work that can outlast a frame (a search, the one-answer collection) runs on this one worker;
-  // its job works on copies and hands them back to be applied on the frame thread. While it
-  // runs, the panel names it and offers the cancel button.
-  std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
-  const char* workName = "";
-  std::unique_ptr<ButtonDx> cancelButton;
+  // Work that can outlast a frame (a search, the one-answer collection) runs on the one worker;
+  // its job works on copies and hands them back to be applied on the frame thread.
+  RunningWork work;
 
   // The answers of the puzzle on display, counted once when it is first shown.
   ShownAnswerCount shownAnswers;

@@ -173,7 +173,7 @@ TEST_P(CancelledSearch, LeavesTheStateAsBeforeAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
   GetParam().cancel(*this);
   const auto asked = std::chrono::steady_clock::now();
-  ASSERT_TRUE(ui().worker->waitUntilDone(1000ms)) << "the search did not stop";
+  ASSERT_TRUE(ui().work.worker->waitUntilDone(1000ms)) << "the search did not stop";
   std::cout << "[measured] cancel to stop: "
             << std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::steady_clock::now() - asked)
@@ -257,7 +257,7 @@ TEST_F(BackgroundWorkTest, PreviousResultsCanBeBrowsedWhileSearching) {
 // The panel and the inactive cover show while the search runs, and go with it.
 TEST_F(BackgroundWorkTest, ScreenShowsThePanelAndTheInactiveControlsOnlyWhileSearching) {
   std::atomic<int> now{5000};
-  ui().worker = std::make_unique<worker::Worker>([&now] { return now.load(); });
+  ui().work.worker = std::make_unique<worker::Worker>([&now] { return now.load(); });
   constexpr kit::Color Panel = 0x202050, Cover = 0x505050, Generate = 0xFF8888;
   const auto look = [] {
     kit::clearScreen();
@@ -269,7 +269,7 @@ TEST_F(BackgroundWorkTest, ScreenShowsThePanelAndTheInactiveControlsOnlyWhileSea
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
   now += 1500;
   EXPECT_EQ(look(), (std::vector<kit::Color>{Panel, Cover, Generate}));
-  EXPECT_EQ(ui().worker->progress().elapsedMilliseconds, 1500);
+  EXPECT_EQ(ui().work.worker->progress().elapsedMilliseconds, 1500);
   tap(kit::key::Escape);
   finishWork();
   EXPECT_EQ(look(), (std::vector<kit::Color>{0x000000, Generate, Generate}));

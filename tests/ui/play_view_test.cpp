@@ -95,9 +95,10 @@ class PlayViewTest : public WidgetTest {
   }
   // The field the answer being played shows just after its last pair landed.
   Field landedLastPair() {
-    const int last = static_cast<int>(appState().ui.playSession.puzzle().pairs.size());
-    for (int i = 0; i < 200 && appState().ui.playSession.pairsPlayed() < last; ++i) passTime(50);
-    return appState().ui.playSession.shownField();
+    const int last = static_cast<int>(appState().ui.playView.session.puzzle().pairs.size());
+    for (int i = 0; i < 200 && appState().ui.playView.session.pairsPlayed() < last; ++i)
+      passTime(50);
+    return appState().ui.playView.session.shownField();
   }
   // Passes when [x, x2) x [y, y2) shows only `text` in white, written at (x, y).
   testing::AssertionResult textShows(int x, int y, const std::string& text, int x2, int y2) const {
@@ -124,7 +125,7 @@ TEST_P(PlayOutcomeTest, TheLastPairsTurnPrintsTheResult) {
   using namespace kit::key;
   CapturedOutput output;
   tap(Enter);
-  ASSERT_TRUE(appState().ui.playViewShown);
+  ASSERT_TRUE(appState().ui.playView.shown);
   for (int key : GetParam().keys) press({key});
   EXPECT_EQ(output.text(), GetParam().line);
 }
@@ -153,9 +154,9 @@ TEST_F(PlayViewTest, TurnsAtBothWallsPushThePairInward) {
   using namespace kit::key;
   tap(Enter);
   press({Right, Right, Right, Right, X});
-  EXPECT_EQ(appState().ui.playSession.currentPair(), (FallingPair{5, SecondRight}));
+  EXPECT_EQ(appState().ui.playView.session.currentPair(), (FallingPair{5, SecondRight}));
   press({Left, Left, Left, Left, Left, Left, X, X});
-  EXPECT_EQ(appState().ui.playSession.currentPair(), (FallingPair{2, SecondLeft}));
+  EXPECT_EQ(appState().ui.playView.session.currentPair(), (FallingPair{2, SecondLeft}));
 }
 
 TEST_F(PlayViewTest, TheGhostIsAFaintPairWhereItWillLand) {
@@ -213,8 +214,8 @@ TEST_F(PlayViewTest, KeysWaitWhileTheChainRuns) {
   press({Right, Right, Right, Down, Left});
   tap(Down);
   for (int key : {Right, X, Backspace, Down}) tap(key);
-  EXPECT_EQ(appState().ui.playSession.pairsPlayed(), 2);
-  EXPECT_FALSE(appState().ui.playSession.settled());
+  EXPECT_EQ(appState().ui.playView.session.pairsPlayed(), 2);
+  EXPECT_FALSE(appState().ui.playView.session.settled());
 }
 
 TEST_F(PlayViewTest, BackspaceTakesBackAndRStartsAgain) {
@@ -224,7 +225,7 @@ TEST_F(PlayViewTest, BackspaceTakesBackAndRStartsAgain) {
   press({Right, Right, Right, Down});
   const std::vector<kit::Color> afterBlue = screen();
   press({Down});
-  ASSERT_EQ(appState().ui.playSession.result(), PlayResult::Failed);
+  ASSERT_EQ(appState().ui.playView.session.result(), PlayResult::Failed);
   press({Backspace});
   EXPECT_EQ(screen(), afterBlue);
   CapturedOutput output;
@@ -271,7 +272,7 @@ TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   press({Right, Right, Right, Down, N, P, C, T, Left, Down, Space});
   tap(Escape);
 
-  EXPECT_FALSE(state.playViewShown);
+  EXPECT_FALSE(state.playView.shown);
   EXPECT_EQ(state.chainFields.items, chainFields);
   EXPECT_EQ(state.puzzles.items, puzzles);
   EXPECT_EQ(state.chainFields.index, 1);
