@@ -12,7 +12,8 @@ struct PlayView {
   PlaySession session;
 };
 
-// Opens the play view on the puzzle on display, from its first pair.
+// Opens the play view on the puzzle on display, from its first pair. Without a puzzle on display
+// (none made yet), says so on the screen and prints ">問題なし"; the view stays closed.
 void openPlayView(UiState& state);
 
 // The play view's keys and clock, once a frame while it is shown: Left / Right move, X / Z

@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "play/play_session.h"
 #include "ui/play_view.h"
+#include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -21,6 +22,11 @@ void printResult(const PlaySession& session) {
 }  // namespace
 
 void openPlayView(UiState& state) {
+  if (shownPuzzle(state).pairCount() == 0) {
+    showScreenMessage(state, "遊ぶ問題がありません: Tで問題を作ってください");
+    std::cout << ">問題なし\n" << std::flush;
+    return;
+  }
   state.chainPlayback.stop();
   // A puzzle is played by the rules it was made under.
   const RuleSet rules{state.puzzleGenerator.realRules};

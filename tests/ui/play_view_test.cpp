@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,21 @@ TEST_F(PlayViewTest, AnswersArePlayedOneAfterTheOther) {
   EXPECT_NE(landedLastPair(), first) << "the next answer is another one";
   passTime(Settle);
   EXPECT_EQ(output.text(), ">クリア 2連鎖\n>クリア 2連鎖\n");
+}
+
+// Enter before any puzzle was made: the play view stays closed, the console says so, and the
+// generator screen below the message line at the top is as it was.
+TEST_F(PlayViewTest, EnterWithoutAPuzzleKeepsTheGeneratorScreen) {
+  appState().ui.puzzles = {};
+  frame();
+  const std::vector<kit::Color> before = screen();
+  CapturedOutput output;
+  tap(kit::key::Enter);
+  EXPECT_FALSE(appState().ui.playView.shown);
+  EXPECT_EQ(output.text(), ">問題なし\n");
+  const std::vector<kit::Color> after = screen();
+  const std::ptrdiff_t belowMessage = std::ptrdiff_t{kit::ScreenWidth} * 40;
+  EXPECT_TRUE(std::equal(after.begin() + belowMessage, after.end(), before.begin() + belowMessage));
 }
 
 TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {

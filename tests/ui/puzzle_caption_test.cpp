@@ -220,7 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "R",
                                 3,
                                 {kit::key::C, kit::key::T},
-                                "問題を作れません: 手数を減らすか別の連鎖で"}),
+                                "問題を作れません: 手数を減らすか別の連鎖で"},
+                    NothingCase{"EnterWithoutAPuzzle",
+                                "RG",
+                                3,
+                                {kit::key::Enter},
+                                "遊ぶ問題がありません: Tで問題を作ってください"}),
     CaseName{});
 
 TEST_F(CaptionTest, AFoundFieldPutsUpNoMessage) {
