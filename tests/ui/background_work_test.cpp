@@ -344,6 +344,24 @@ TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFi
   EXPECT_FALSE(workRunning(ui()));
 }
 
+// The generate button whose search finds nothing makes puzzles from the chain field on display:
+// they are the puzzles made last, shown outside the one-answer mode as after T.
+TEST_F(BackgroundWorkTest, GeneratedPuzzlesAreShownOutsideTheOneAnswerMode) {
+  ui().puzzleGenerator.turnCount = 2;
+  searchFor("RGB");
+  tapAndFinish(kit::key::O);
+  ASSERT_TRUE(ui().oneAnswer.on);
+  setStepColors(ui().chainGenerator, "GG");
+  clickAt(350, 400);
+  finishWork();
+  ASSERT_TRUE(ui().chainGenerator.results.empty());
+  ASSERT_FALSE(ui().puzzleGenerator.puzzles.empty());
+  EXPECT_FALSE(ui().oneAnswer.on);
+  EXPECT_EQ(shownPuzzle(ui()), ui().puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(browsedPuzzles(ui()).index, 0);
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(ui()))});
+}
+
 TEST_F(BackgroundWorkTest, CancelledOneAnswerCollectionLeavesTheModeOff) {
   ui().puzzleGenerator.turnCount = 2;
   searchFor("RGB");
