@@ -29,19 +29,17 @@ std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleS
 
 void refreshAnswerCount(UiState& state) {
   ShownAnswerCount& shown = state.shownAnswers;
-  if (shown.count >= 0 && shown.puzzle == state.currentPuzzle &&
-      shown.realRules == state.realRules) {
-    return;
-  }
-  shown.puzzle = state.currentPuzzle;
+  const Puzzle& puzzle = shownPuzzle(state);
+  if (shown.count >= 0 && shown.puzzle == puzzle && shown.realRules == state.realRules) return;
+  shown.puzzle = puzzle;
   shown.realRules = state.realRules;
-  shown.count =
-      countShownAnswers(*state.answerSolver, state.currentPuzzle, RuleSet{state.realRules});
+  shown.count = countShownAnswers(*state.answerSolver, puzzle, RuleSet{state.realRules});
 }
 
 void drawAnswerCount(const UiState& state) {
-  if (state.currentPuzzle.pairCount() == 0 || state.shownAnswers.count < 0) return;
-  if (!(state.shownAnswers.puzzle == state.currentPuzzle)) return;
+  const Puzzle& puzzle = shownPuzzle(state);
+  if (puzzle.pairCount() == 0 || state.shownAnswers.count < 0) return;
+  if (!(state.shownAnswers.puzzle == puzzle)) return;
   kit::drawFormattedText(400, 450, White, "答え %lld通り",
                          static_cast<long long>(state.shownAnswers.count));
 }

@@ -16,8 +16,7 @@
 #include "solver/answers.h"
 #include "ui/answer_count.h"
 #include "ui/cancel_button.h"
-#include "ui/commands.h"
-#include "ui/one_answer_mode.h"
+#include "ui/finished_work.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -27,9 +26,10 @@ constexpr const char* CollectionWorkName = "一答問題を集め中";
 
 // Starts `job` under the panel name `name`, with the cancel button on screen.
 bool startWork(UiState& state, const char* name, worker::Job job) {
-  if (!state.worker->start(std::move(job))) return false;
-  state.workName = name;
-  state.cancelButton = makeCancelButton(state);
+  RunningWork& work = state.work;
+  if (!work.worker->start(std::move(job))) return false;
+  work.name = name;
+  work.cancelButton = makeCancelButton([&state] { cancelWork(state); });
   // A selector list left open would cover the screen without answering until the job ends.
   if (state.chainNumComboBox) state.chainNumComboBox->open = false;
   if (state.turnNumComboBox) state.turnNumComboBox->open = false;
@@ -49,7 +49,7 @@ struct OneAnswerPuzzles {
 }  // namespace
 
 bool workRunning(const UiState& state) {
-  return state.worker->busy();
+  return state.work.worker->busy();
 }
 
 bool startChainSearch(UiState& state, AfterSearch after) {
@@ -83,7 +83,7 @@ bool startOneAnswerCollection(UiState& state) {
   PuzzleGenerator generator;
   generator.turnCount = state.puzzleGenerator.turnCount;
   generator.realRules = state.realRules;
-  worker::Job job = [shown, fields = state.chainFields, generator = std::move(generator),
+  worker::Job job = [shown, fields = state.chainFields.items, generator = std::move(generator),
                      random = state.random,
                      rules = RuleSet{state.realRules}](worker::JobControl& control) mutable {
     AnswerSolver solver;
@@ -105,24 +105,21 @@ bool startOneAnswerCollection(UiState& state) {
     }
     return worker::Outcome([shown, found = std::move(found), random]() mutable {
       shown->random = random;
-      shown->oneAnswerPuzzles = std::move(found.puzzles);
-      shown->oneAnswerChainIndices = std::move(found.chainIndices);
-      shown->oneAnswerMode = true;
-      showOneAnswerPuzzle(*shown, 0);
+      showOneAnswerPuzzles(*shown, std::move(found.puzzles), std::move(found.chainIndices));
     });
   };
   return startWork(state, CollectionWorkName, std::move(job));
 }
 
 void cancelWork(UiState& state) {
-  state.worker->requestCancel();
+  state.work.worker->requestCancel();
 }
 
 void applyFinishedWork(UiState& state) {
-  std::optional<worker::Finished> finished = state.worker->collect();
+  std::optional<worker::Finished> finished = state.work.worker->collect();
   if (!finished) return;
-  state.workName = "";
-  state.cancelButton.reset();
+  state.work.name = "";
+  state.work.cancelButton.reset();
   if (finished->cancelled) {
     writeCancelled(state);
     return;
@@ -132,9 +129,9 @@ void applyFinishedWork(UiState& state) {
 
 void stopWork(UiState& state) {
   if (!workRunning(state)) return;
-  state.worker->requestCancel();
-  state.worker->join();
-  state.workName = "";
-  state.cancelButton.reset();
+  state.work.worker->requestCancel();
+  state.work.worker->join();
+  state.work.name = "";
+  state.work.cancelButton.reset();
   writeCancelled(state);
 }

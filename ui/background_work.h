@@ -5,8 +5,20 @@
 // the random source and a cancelled job leaves the state as it was.
 
 #include <functional>
+#include <memory>
+
+#include "ui/buttons.h"
+#include "worker/worker.h"
 
 struct UiState;
+
+// The one worker and what the screen shows of its job: while one runs, the panel names it and
+// offers the cancel button.
+struct RunningWork {
+  std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
+  const char* name = "";  // the panel's name of the job; "" while none runs
+  std::unique_ptr<ButtonDx> cancelButton;
+};
 
 // What runs on the frame thread after a search's results were applied.
 using AfterSearch = std::function<void(UiState&)>;

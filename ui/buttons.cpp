@@ -59,7 +59,7 @@ void BlibButton::draw() {
 void BlibButton2::onClick() {
   startChainSearch(state_, [](UiState& state) {
     runPuzzleGeneration(state);
-    kit::openLink(buildPuzzleLink(state.currentPuzzle));
+    kit::openLink(buildPuzzleLink(shownPuzzle(state)));
   });
 }
 

@@ -1,7 +1,8 @@
 #include "ui/cancel_button.h"
 
+#include <utility>
+
 #include "kit/kit.h"
-#include "ui/background_work.h"
 #include "ui/screen_colors.h"
 
 namespace {
@@ -11,11 +12,11 @@ constexpr kit::Color CancelHoverGrey = 0xEEEEEE;
 
 class CancelButton : public ButtonDx {
  public:
-  explicit CancelButton(UiState& state)
+  explicit CancelButton(std::function<void()> cancel)
       : ButtonDx(CancelButtonX, CancelButtonY, CancelButtonHeight, CancelButtonWidth),
-        state_(state) {}
+        cancel_(std::move(cancel)) {}
 
-  void onClick() override { cancelWork(state_); }
+  void onClick() override { cancel_(); }
 
   void draw() override {
     kit::drawBox(x, y, x + width, y + height, hovered ? CancelHoverGrey : CancelGrey);
@@ -23,11 +24,11 @@ class CancelButton : public ButtonDx {
   }
 
  private:
-  UiState& state_;
+  std::function<void()> cancel_;
 };
 
 }  // namespace
 
-std::unique_ptr<ButtonDx> makeCancelButton(UiState& state) {
-  return std::make_unique<CancelButton>(state);
+std::unique_ptr<ButtonDx> makeCancelButton(std::function<void()> cancel) {
+  return std::make_unique<CancelButton>(std::move(cancel));
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <iostream>
-#include <vector>
 
 #include "export/links.h"
 #include "kit/kit.h"
@@ -10,9 +9,9 @@
 #include "ui/answer_count.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
+#include "ui/finished_work.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
-#include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -24,31 +23,17 @@ void runChainSearch(UiState& state) {
   showChainSearchResults(state);
 }
 
-void showChainSearchResults(UiState& state) {
-  const ChainFieldGenerator& generator = state.chainGenerator;
-  if (generator.results.empty()) {
-    showScreenMessage(state, "連鎖が見つかりません: 色の並びを変えてください");
-    return;
-  }
-  leaveOneAnswerMode(state);
-  state.chainFields = generator.results;
-  state.currentChainField = state.chainFields.front();
-  state.currentChainIndex = 0;
-}
-
 void runPuzzleGeneration(UiState& state) {
   PuzzleGenerator& generator = state.puzzleGenerator;
-  generator.sourceField = state.currentChainField;
+  generator.sourceField = state.chainFields.shown;
   generator.realRules = state.realRules;
   generatePuzzles(generator, state.random);
   keepRealRulePuzzles(generator);
   if (generator.puzzles.empty()) {
-    showScreenMessage(state, "問題を作れません: 手数を減らすか別の連鎖で");
+    showNoPuzzlesMade(state);
     return;
   }
-  notePuzzleOrigin(state);
-  state.currentPuzzle = generator.puzzles.front();
-  state.currentPuzzleIndex = 0;
+  showGeneratedPuzzles(state);
 }
 
 namespace {
@@ -69,29 +54,31 @@ bool pressed(const UiState& state, int key) {
   return state.keyCounts[key] == 1;
 }
 
-// Moves `index` by `step` and shows that entry of `list`, only when that entry exists (after a
-// run that found nothing, the index may point past an emptied list).
-template <typename Entry>
-void browse(const std::vector<Entry>& list, std::int32_t& index, Entry& shown, int step) {
-  const std::int32_t target = index + step;
-  if (target < 0 || target >= static_cast<std::int32_t>(list.size())) return;
-  index = target;
-  shown = list[static_cast<std::size_t>(target)];
-}
-
 // Prints the chain link and the puzzle link, one line each, puts the puzzle link on the
 // clipboard and opens it.
 void printAndOpenLinks(const UiState& state) {
-  std::cout << buildChainLink(state.currentChainField) << '\n' << std::flush;
-  std::cout << buildPuzzleLink(state.currentPuzzle) << '\n' << std::flush;
-  kit::copyToClipboard(buildPuzzleLink(state.currentPuzzle));
-  kit::openLink(buildPuzzleLink(state.currentPuzzle));
+  std::cout << buildChainLink(state.chainFields.shown) << '\n' << std::flush;
+  std::cout << buildPuzzleLink(shownPuzzle(state)) << '\n' << std::flush;
+  kit::copyToClipboard(buildPuzzleLink(shownPuzzle(state)));
+  kit::openLink(buildPuzzleLink(shownPuzzle(state)));
 }
 
 // True when `key` was pressed in this frame and no work runs: the keys that start work or change
 // what it reads do nothing while it runs.
 bool pressedWhileIdle(const UiState& state, int key) {
   return pressed(state, key) && !workRunning(state);
+}
+
+// Off: starts collecting the one-answer puzzles (the mode goes on when that ends). On: back to
+// the puzzles made last, the first on display.
+void switchOneAnswerMode(UiState& state) {
+  if (!state.oneAnswer.on) {
+    startOneAnswerCollection(state);
+    return;
+  }
+  leaveOneAnswerMode(state);
+  state.puzzles.index = 0;
+  state.puzzles.showAt(0);
 }
 
 // The command keys, each tested once, in this order; each sees what the earlier ones did.
@@ -104,13 +91,9 @@ void runKeyCommands(UiState& state) {
   }
   if (pressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
   if (pressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
-  if (pressed(state, KeyNextChainField)) {
-    browse(state.chainFields, state.currentChainIndex, state.currentChainField, +1);
-  }
-  if (pressed(state, KeyPreviousChainField)) {
-    browse(state.chainFields, state.currentChainIndex, state.currentChainField, -1);
-  }
-  if (pressedWhileIdle(state, KeyOneAnswerMode)) toggleOneAnswerMode(state);
+  if (pressed(state, KeyNextChainField)) state.chainFields.step(+1);
+  if (pressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
+  if (pressedWhileIdle(state, KeyOneAnswerMode)) switchOneAnswerMode(state);
   if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
   if (pressed(state, kit::key::Space)) startChainPlayback(state);
   if (pressed(state, kit::key::Enter)) openPlayView(state);
@@ -125,11 +108,11 @@ void runKeyCommands(UiState& state) {
 void updateFrame(UiState& state) {
   expireScreenMessage(state);
   applyFinishedWork(state);
-  if (state.playViewShown) {
+  if (state.playView.shown) {
     updatePlayView(state);
     return;
   }
-  if (workRunning(state) && state.cancelButton) state.cancelButton->update();
+  if (workRunning(state) && state.work.cancelButton) state.work.cancelButton->update();
   if (!workRunning(state) && state.generateButton) state.generateButton->update();
   if (!workRunning(state) && state.chainNumComboBox) state.chainNumComboBox->update();
   if (!workRunning(state) && state.turnNumComboBox) state.turnNumComboBox->update();

@@ -17,10 +17,6 @@ void updateFrame(UiState& state);
 // showChainSearchResults does.
 void runChainSearch(UiState& state);
 
-// When the chain generator's last run found fields, they replace the list, the first is put on
-// display and the one-answer mode is left.
-void showChainSearchResults(UiState& state);
-
-// Makes puzzles from the chain field on display; when some are found, the first is put on
-// display.
+// Makes puzzles from the chain field on display and shows them as showGeneratedPuzzles does, or
+// says that none could be made as showNoPuzzlesMade does.
 void runPuzzleGeneration(UiState& state);

@@ -36,13 +36,13 @@ void drawPairPreview(const PieceImages& images, const Puzzle& puzzle) {
 }  // namespace
 
 void drawFrame(const UiState& state) {
-  if (state.playViewShown) {
+  if (state.playView.shown) {
     drawPlayView(state);
     return;
   }
   drawChainFieldArea(state);
-  kit::drawFormattedText(250, 430, White, "%d/%d", state.currentChainIndex,
-                         static_cast<int>(state.chainFields.size()));
+  kit::drawFormattedText(250, 430, White, "%d/%d", state.chainFields.index,
+                         state.chainFields.size());
   for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button->draw();
   if (state.turnNumComboBox) state.turnNumComboBox->drawHead();
   if (state.chainNumComboBox) state.chainNumComboBox->drawHead();
@@ -52,10 +52,11 @@ void drawFrame(const UiState& state) {
     kit::drawFormattedText(300, 110 + 20 * (i - 1), White, "%d.", i);
   }
   kit::drawText(350, 282, "手問題を作成", White);
-  drawField(state.images, 480, 200, 120, 260, state.currentPuzzle.field);
-  drawPairPreview(state.images, state.currentPuzzle);
-  kit::drawFormattedText(400, 430, White, "%d/%d", state.currentPuzzleIndex,
-                         static_cast<int>(state.puzzleGenerator.puzzles.size()));
+  const BrowsedList<Puzzle>& puzzles = browsedPuzzles(state);
+  drawField(state.images, 480, 200, 120, 260, puzzles.shown.field);
+  drawPairPreview(state.images, puzzles.shown);
+  // The size is that of the puzzles made last, also while the one-answer mode is on.
+  kit::drawFormattedText(400, 430, White, "%d/%d", puzzles.index, state.puzzles.size());
   if (state.generateButton) state.generateButton->draw();
   if (state.realRules) kit::drawText(RealRulesLabelX, RealRulesLabelY, "実戦ルール", White);
   drawPuzzleCaption(state);

@@ -1,19 +1,29 @@
 #pragma once
-// The one-answer mode: the puzzle list becomes the one-answer puzzles of every chain field of
+// The one-answer mode: the puzzles browsed are the one-answer puzzles of every chain field of
 // the last search, and browsing to one shows its chain field as well.
+
+#include <cstdint>
+#include <vector>
+
+#include "puzzlegen/puzzle.h"
+#include "ui/browsed_list.h"
 
 struct UiState;
 
-// The puzzle list being browsed in the current mode, and the puzzle at `index` of it shown (in
-// the one-answer mode with its chain field). Nothing when the list has no such entry.
+struct OneAnswerMode {
+  bool on = false;
+  // The puzzles with exactly one answer, in the order of their chain fields.
+  BrowsedList<Puzzle> puzzles;
+  // Entry i: the place in the chain field list of the chain field puzzle i was made from.
+  std::vector<std::int32_t> chainIndices;
+};
+
+// Shows the one-answer puzzle at `index` with its chain field. Nothing when there is no such
+// puzzle.
 void showOneAnswerPuzzle(UiState& state, int index);
 
 // Moves along the puzzle list of the current mode by `step`, when that entry exists.
 void browsePuzzles(UiState& state, int step);
-
-// Off: starts collecting the one-answer puzzles (the mode goes on when that ends). On: back to
-// the generator's puzzle list, its first puzzle on display.
-void toggleOneAnswerMode(UiState& state);
 
 // Turns the mode off, keeping what is on display.
 void leaveOneAnswerMode(UiState& state);

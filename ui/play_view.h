@@ -2,9 +2,18 @@
 // The play view, where the puzzle on display is played and its answers watched, and the
 // watching of the displayed chain field's chain on the generator screen.
 
+#include "play/play_session.h"
+
 struct UiState;
 
-// Opens the play view on the puzzle on display, from its first pair.
+// The play view, shown instead of the generator screen after Enter, and the game played in it.
+struct PlayView {
+  bool shown = false;
+  PlaySession session;
+};
+
+// Opens the play view on the puzzle on display, from its first pair. Without a puzzle on display
+// (none made yet), says so on the screen and prints ">問題なし"; the view stays closed.
 void openPlayView(UiState& state);
 
 // The play view's keys and clock, once a frame while it is shown: Left / Right move, X / Z

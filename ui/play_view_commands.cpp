@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "play/play_session.h"
 #include "ui/play_view.h"
+#include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -21,19 +22,24 @@ void printResult(const PlaySession& session) {
 }  // namespace
 
 void openPlayView(UiState& state) {
+  if (shownPuzzle(state).pairCount() == 0) {
+    showScreenMessage(state, "遊ぶ問題がありません: Tで問題を作ってください");
+    std::cout << ">問題なし\n" << std::flush;
+    return;
+  }
   state.chainPlayback.stop();
   // A puzzle is played by the rules it was made under.
   const RuleSet rules{state.puzzleGenerator.realRules};
-  state.playSession = PlaySession(playPuzzleOf(state.currentPuzzle, rules));
-  state.playViewShown = true;
+  state.playView.session = PlaySession(playPuzzleOf(shownPuzzle(state), rules));
+  state.playView.shown = true;
 }
 
 void updatePlayView(UiState& state) {
   if (pressed(state, kit::key::Escape)) {
-    state.playViewShown = false;
+    state.playView.shown = false;
     return;
   }
-  PlaySession& session = state.playSession;
+  PlaySession& session = state.playView.session;
   const int now = kit::nowMilliseconds();
   if (pressed(state, kit::key::R)) session.restart();
   if (pressed(state, kit::key::A)) session.playNextAnswer(now);
@@ -47,12 +53,12 @@ void updatePlayView(UiState& state) {
 }
 
 void startChainPlayback(UiState& state) {
-  state.chainPlayback.start(state.currentChainField, kit::nowMilliseconds());
+  state.chainPlayback.start(state.chainFields.shown, kit::nowMilliseconds());
 }
 
 // A chain field put on display meanwhile (browsed or newly found) ends the watching.
 void advanceChainPlayback(UiState& state) {
   ChainPlayback& playback = state.chainPlayback;
-  if (playback.running() && playback.startedFrom() != state.currentChainField) playback.stop();
+  if (playback.running() && playback.startedFrom() != state.chainFields.shown) playback.stop();
   playback.advance(kit::nowMilliseconds());
 }

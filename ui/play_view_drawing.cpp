@@ -84,7 +84,7 @@ void drawResult(const PlaySession& session) {
 }  // namespace
 
 void drawPlayView(const UiState& state) {
-  const PlaySession& session = state.playSession;
+  const PlaySession& session = state.playView.session;
   drawLargeField(state.images, session.shownField());
   drawFlashing(session.flashingCells());
   drawCurrentPair(state.images, session);
@@ -102,7 +102,7 @@ void drawPlayView(const UiState& state) {
 void drawChainFieldArea(const UiState& state) {
   const ChainPlayback& playback = state.chainPlayback;
   if (!playback.running()) {
-    drawLargeField(state.images, state.currentChainField);
+    drawLargeField(state.images, state.chainFields.shown);
     return;
   }
   drawLargeField(state.images, playback.shownField());

@@ -39,8 +39,7 @@ void drawPairNumbers(int pairCount) {
 void drawOrigin(const UiState& state) {
   if (puzzleOriginInList(state)) {
     kit::drawFormattedText(OriginX, OriginY, OriginOrange, "※連鎖 %d/%d から",
-                           state.puzzleOrigin.chainIndex,
-                           static_cast<int>(state.chainFields.size()));
+                           state.puzzleOrigin.chainIndex, state.chainFields.size());
   } else {
     kit::drawText(OriginX, OriginY, "※前の探索の連鎖から", OriginOrange);
   }
@@ -49,7 +48,7 @@ void drawOrigin(const UiState& state) {
 }  // namespace
 
 void drawPuzzleCaption(const UiState& state) {
-  const int pairCount = state.currentPuzzle.pairCount();
+  const int pairCount = shownPuzzle(state).pairCount();
   if (pairCount == 0) return;
   if (state.puzzleOrigin.chainLength > 0) {
     kit::drawFormattedText(GoalX, GoalY, White, "%d連鎖するべし", state.puzzleOrigin.chainLength);

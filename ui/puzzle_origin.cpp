@@ -7,19 +7,19 @@
 
 void notePuzzleOrigin(UiState& state) {
   PuzzleOrigin& origin = state.puzzleOrigin;
-  origin.chainField = state.currentChainField;
-  origin.chainIndex = state.currentChainIndex;
-  Field fired = state.currentChainField;
+  origin.chainField = state.chainFields.shown;
+  origin.chainIndex = state.chainFields.index;
+  Field fired = state.chainFields.shown;
   origin.chainLength = static_cast<std::int32_t>(simulateChain(fired).size());
 }
 
 bool puzzleFromAnotherChainField(const UiState& state) {
   return state.puzzleOrigin.chainIndex >= 0 &&
-         !(state.currentChainField == state.puzzleOrigin.chainField);
+         !(state.chainFields.shown == state.puzzleOrigin.chainField);
 }
 
 bool puzzleOriginInList(const UiState& state) {
   const std::int32_t index = state.puzzleOrigin.chainIndex;
-  return 0 <= index && index < static_cast<std::int32_t>(state.chainFields.size()) &&
-         state.chainFields[static_cast<std::size_t>(index)] == state.puzzleOrigin.chainField;
+  return state.chainFields.has(index) &&
+         state.chainFields.items[static_cast<std::size_t>(index)] == state.puzzleOrigin.chainField;
 }

@@ -14,16 +14,18 @@
 #include "field/field.h"
 #include "kit/kit.h"
 #include "play/chain_playback.h"
-#include "play/play_session.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "random/random_source.h"
 #include "solver/answers.h"
+#include "ui/background_work.h"
+#include "ui/browsed_list.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/one_answer_mode.h"
+#include "ui/play_view.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
-#include "worker/worker.h"
 
 inline constexpr int KeyCount = 256;
 
@@ -54,24 +56,22 @@ struct UiState {
   RandomSource random = RandomSource();
 
   ChainFieldGenerator chainGenerator;
-  std::vector<Field> chainFields;  // copy of the last search that found something
-  Field currentChainField;         // the chain field on display
-  std::int32_t currentChainIndex = 0;
+  BrowsedList<Field> chainFields;  // a copy of the last search that found something
 
   PuzzleGenerator puzzleGenerator;
-  Puzzle currentPuzzle;  // the puzzle on display
-  std::int32_t currentPuzzleIndex = 0;
-  PuzzleOrigin puzzleOrigin;  // the chain field the puzzle list was made from
+  BrowsedList<Puzzle> puzzles;  // a copy of the puzzles made last
+  PuzzleOrigin puzzleOrigin;    // the chain field the puzzle list was made from
+
+  // While on, N and P browse its puzzles instead of the puzzles made last.
+  OneAnswerMode oneAnswer;
 
   ScreenMessage screenMessage;  // a search or generation that gave nothing, said for a moment
 
   // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
   bool realRules = false;
 
-  // The play view, shown instead of the generator screen after Enter, and the puzzle played in
-  // it; the generator's lists and displays are left as they are meanwhile.
-  bool playViewShown = false;
-  PlaySession playSession;
+  // The play view; the generator's lists and displays are left as they are while it is shown.
+  PlayView playView;
   // The chain of the chain field on display, watched after Space on the generator screen.
   ChainPlayback chainPlayback;
 
@@ -82,20 +82,22 @@ struct UiState {
   std::unique_ptr<TurnNumComboBox> turnNumComboBox;
   std::unique_ptr<BlibButton2> generateButton;
 
-  // Work that can outlast a frame (a search, the one-answer collection) runs on this one worker;
-  // its job works on copies and hands them back to be applied on the frame thread. While it
-  // runs, the panel names it and offers the cancel button.
-  std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
-  const char* workName = "";
-  std::unique_ptr<ButtonDx> cancelButton;
-
-  // The one-answer mode: the puzzles browsed are those of every chain field of the last search
-  // that have exactly one answer, in list order, each with the index of its chain field.
-  bool oneAnswerMode = false;
-  std::vector<Puzzle> oneAnswerPuzzles;
-  std::vector<std::int32_t> oneAnswerChainIndices;
+  // Work that can outlast a frame (a search, the one-answer collection) runs on the one worker;
+  // its job works on copies and hands them back to be applied on the frame thread.
+  RunningWork work;
 
   // The answers of the puzzle on display, counted once when it is first shown.
   ShownAnswerCount shownAnswers;
   std::unique_ptr<AnswerSolver> answerSolver = std::make_unique<AnswerSolver>();
 };
+
+// The puzzle list N and P browse: the one-answer puzzles while that mode is on, else the puzzles
+// made last. What it shows is the puzzle on display.
+inline const BrowsedList<Puzzle>& browsedPuzzles(const UiState& state) {
+  return state.oneAnswer.on ? state.oneAnswer.puzzles : state.puzzles;
+}
+
+// The puzzle on display.
+inline const Puzzle& shownPuzzle(const UiState& state) {
+  return browsedPuzzles(state).shown;
+}

@@ -8,8 +8,8 @@
 
 // The defaults are set in the generators the selectors show; no choose is called.
 void setupWidgets(UiState& state) {
-  state.currentChainIndex = 0;
-  state.chainFields.clear();
+  state.chainFields.index = 0;
+  state.chainFields.items.clear();
   state.chainGenerator.chainCount = 4;
   rebuildColorStepButtons(state);
 
@@ -19,7 +19,7 @@ void setupWidgets(UiState& state) {
   state.turnNumComboBox = std::make_unique<TurnNumComboBox>(state, 305, 280, 301);
   state.turnNumComboBox->setItems({"1", "2", "3", "4"});
   state.puzzleGenerator.turnCount = 3;
-  state.currentPuzzleIndex = 0;
+  state.puzzles.index = 0;
 
   state.generateButton = std::make_unique<BlibButton2>(state, 300, 380, 40, 130);
 }

@@ -28,11 +28,11 @@ double visitRate(const worker::Progress& progress) {
 }
 
 void drawPanel(const UiState& state) {
-  const worker::Progress progress = state.worker->progress();
+  const worker::Progress progress = state.work.worker->progress();
   kit::drawBox(PanelLeft, PanelTop, PanelRight, PanelBottom, PanelBlue);
   const int x = PanelLeft + 8;
   int y = PanelTop + 4;
-  kit::drawText(x, y, state.workName, White);
+  kit::drawText(x, y, state.work.name, White);
   y += LineHeight;
   kit::drawFormattedText(x, y, White, "候補 %llu",
                          static_cast<unsigned long long>(progress.visited));
@@ -43,7 +43,7 @@ void drawPanel(const UiState& state) {
                          static_cast<double>(progress.elapsedMilliseconds) / 1000.0);
   y += LineHeight;
   kit::drawFormattedText(x, y, White, "速度 %.0f/秒", visitRate(progress));
-  if (state.cancelButton) state.cancelButton->draw();
+  if (state.work.cancelButton) state.work.cancelButton->draw();
 }
 
 void coverInactiveControls(const UiState& state) {
@@ -75,5 +75,5 @@ void drawWork(const UiState& state) {
 }
 
 void drawModeMarks(const UiState& state) {
-  if (state.oneAnswerMode) kit::drawText(250, 455, "一答モード (O)", White);
+  if (state.oneAnswer.on) kit::drawText(250, 455, "一答モード (O)", White);
 }

@@ -52,17 +52,17 @@ struct Snapshot {
 
 Snapshot snapshot(const UiState& state) {
   RandomSource random = state.random;
-  return {state.chainFields,
-          state.currentChainField,
-          state.currentChainIndex,
+  return {state.chainFields.items,
+          state.chainFields.shown,
+          state.chainFields.index,
           state.chainGenerator.results,
-          state.puzzleGenerator.puzzles,
-          state.currentPuzzle,
-          state.currentPuzzleIndex,
+          state.puzzles.items,
+          shownPuzzle(state),
+          browsedPuzzles(state).index,
           state.chainGenerator.chainCount,
           state.chainGenerator.stepColors,
           state.puzzleGenerator.turnCount,
-          state.oneAnswerMode,
+          state.oneAnswer.on,
           random.draw15()};
 }
 
@@ -87,8 +87,8 @@ class BackgroundWorkTest : public WidgetTest {
     ui().puzzleGenerator.turnCount = 2;
     searchFor("RG");
     tap(kit::key::T);
-    ASSERT_GT(ui().chainFields.size(), 2u);
-    ASSERT_GT(ui().puzzleGenerator.puzzles.size(), 2u);
+    ASSERT_GT(ui().chainFields.items.size(), 2u);
+    ASSERT_GT(ui().puzzles.items.size(), 2u);
   }
 
   void startLongSearch() {
@@ -134,14 +134,14 @@ TEST_P(SearchOnTheWorker, GivesTheFieldsLinesAndDrawsOfTheBlockingSearch) {
   ASSERT_FALSE(workRunning(ui()));
 
   EXPECT_EQ(searchLines.str(), blockingLines.str());
-  EXPECT_EQ(ui().chainFields, blocking.chainFields);
-  EXPECT_EQ(ui().currentChainField, blocking.currentChainField);
+  EXPECT_EQ(ui().chainFields.items, blocking.chainFields.items);
+  EXPECT_EQ(ui().chainFields.shown, blocking.chainFields.shown);
   EXPECT_EQ(ui().chainGenerator.searchVisits, blocking.chainGenerator.searchVisits);
   EXPECT_EQ(ui().puzzleGenerator.puzzles, blocking.puzzleGenerator.puzzles);
-  EXPECT_EQ(ui().currentPuzzle, blocking.currentPuzzle);
+  EXPECT_EQ(shownPuzzle(ui()), shownPuzzle(blocking));
   EXPECT_EQ(ui().random.draw15(), blocking.random.draw15());
   if (setting.byButton) {
-    EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(blocking.currentPuzzle)});
+    EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(blocking))});
   }
 }
 
@@ -173,7 +173,7 @@ TEST_P(CancelledSearch, LeavesTheStateAsBeforeAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
   GetParam().cancel(*this);
   const auto asked = std::chrono::steady_clock::now();
-  ASSERT_TRUE(ui().worker->waitUntilDone(30s)) << "the search did not stop (hang guard)";
+  ASSERT_TRUE(ui().work.worker->waitUntilDone(30s)) << "the search did not stop (hang guard)";
   std::cout << "[measured] cancel to stop: "
             << std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::steady_clock::now() - asked)
@@ -241,14 +241,14 @@ TEST_F(BackgroundWorkTest, PreviousResultsCanBeBrowsedWhileSearching) {
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
   tap(kit::key::N);
   tap(kit::key::Right);
-  EXPECT_EQ(ui().currentPuzzleIndex, 1);
-  EXPECT_EQ(ui().currentPuzzle, ui().puzzleGenerator.puzzles[1]);
-  EXPECT_EQ(ui().currentChainIndex, 1);
-  EXPECT_EQ(ui().currentChainField, ui().chainFields[1]);
+  EXPECT_EQ(ui().puzzles.index, 1);
+  EXPECT_EQ(shownPuzzle(ui()), ui().puzzleGenerator.puzzles[1]);
+  EXPECT_EQ(ui().chainFields.index, 1);
+  EXPECT_EQ(ui().chainFields.shown, ui().chainFields.items[1]);
   tap(kit::key::P);
   tap(kit::key::Left);
-  EXPECT_EQ(ui().currentPuzzleIndex, 0);
-  EXPECT_EQ(ui().currentChainIndex, 0);
+  EXPECT_EQ(ui().puzzles.index, 0);
+  EXPECT_EQ(ui().chainFields.index, 0);
   EXPECT_TRUE(workRunning(ui()));
   tap(kit::key::Escape);
   finishWork();
@@ -257,7 +257,7 @@ TEST_F(BackgroundWorkTest, PreviousResultsCanBeBrowsedWhileSearching) {
 // The panel and the inactive cover show while the search runs, and go with it.
 TEST_F(BackgroundWorkTest, ScreenShowsThePanelAndTheInactiveControlsOnlyWhileSearching) {
   std::atomic<int> now{5000};
-  ui().worker = std::make_unique<worker::Worker>([&now] { return now.load(); });
+  ui().work.worker = std::make_unique<worker::Worker>([&now] { return now.load(); });
   constexpr kit::Color Panel = 0x202050, Cover = 0x505050, Generate = 0xFF8888;
   const auto look = [] {
     kit::clearScreen();
@@ -269,7 +269,7 @@ TEST_F(BackgroundWorkTest, ScreenShowsThePanelAndTheInactiveControlsOnlyWhileSea
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
   now += 1500;
   EXPECT_EQ(look(), (std::vector<kit::Color>{Panel, Cover, Generate}));
-  EXPECT_EQ(ui().worker->progress().elapsedMilliseconds, 1500);
+  EXPECT_EQ(ui().work.worker->progress().elapsedMilliseconds, 1500);
   tap(kit::key::Escape);
   finishWork();
   EXPECT_EQ(look(), (std::vector<kit::Color>{0x000000, Generate, Generate}));
@@ -313,10 +313,10 @@ TEST_F(BackgroundWorkTest, PuzzleOnDisplayHasItsAnswersCounted) {
   ASSERT_NO_FATAL_FAILURE(giveListsToBrowse());
   EXPECT_GT(countLine(), 0);
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE("puzzle " + std::to_string(ui().currentPuzzleIndex));
-    EXPECT_EQ(ui().shownAnswers.puzzle, ui().currentPuzzle);
+    SCOPED_TRACE("puzzle " + std::to_string(ui().puzzles.index));
+    EXPECT_EQ(ui().shownAnswers.puzzle, shownPuzzle(ui()));
     EXPECT_GE(ui().shownAnswers.count, 1) << "its own answer";
-    EXPECT_EQ(ui().shownAnswers.count, plainCount(ui().currentPuzzle, 2));
+    EXPECT_EQ(ui().shownAnswers.count, plainCount(shownPuzzle(ui()), 2));
     tap(kit::key::N);
   }
 }
@@ -327,24 +327,43 @@ TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFi
   tap(kit::key::O);
   EXPECT_TRUE(workRunning(ui()));
   finishWork();
-  ASSERT_TRUE(ui().oneAnswerMode);
-  const std::vector<Puzzle> list = ui().oneAnswerPuzzles;
+  ASSERT_TRUE(ui().oneAnswer.on);
+  const std::vector<Puzzle> list = ui().oneAnswer.puzzles.items;
+  const std::vector<std::int32_t>& chainIndices = ui().oneAnswer.chainIndices;
   ASSERT_GT(list.size(), 1u);
-  ASSERT_EQ(ui().oneAnswerChainIndices.size(), list.size());
+  ASSERT_EQ(chainIndices.size(), list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(plainCount(list[i], 3), 1) << "puzzle " << i;
     if (i > 0) {
-      EXPECT_LE(ui().oneAnswerChainIndices[i - 1], ui().oneAnswerChainIndices[i]);
+      EXPECT_LE(chainIndices[i - 1], chainIndices[i]);
     }
   }
-  EXPECT_EQ(ui().currentPuzzle, list[0]);
+  EXPECT_EQ(shownPuzzle(ui()), list[0]);
   tap(kit::key::N);
-  EXPECT_EQ(ui().currentPuzzle, list[1]);
-  EXPECT_EQ(ui().currentChainField, ui().chainFields[ui().oneAnswerChainIndices[1]]);
+  EXPECT_EQ(shownPuzzle(ui()), list[1]);
+  EXPECT_EQ(ui().chainFields.shown, ui().chainFields.items[chainIndices[1]]);
   EXPECT_EQ(ui().shownAnswers.count, 1);
   tap(kit::key::O);
-  EXPECT_FALSE(ui().oneAnswerMode);
+  EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_FALSE(workRunning(ui()));
+}
+
+// The generate button whose search finds nothing makes puzzles from the chain field on display:
+// they are the puzzles made last, shown outside the one-answer mode as after T.
+TEST_F(BackgroundWorkTest, GeneratedPuzzlesAreShownOutsideTheOneAnswerMode) {
+  ui().puzzleGenerator.turnCount = 2;
+  searchFor("RGB");
+  tapAndFinish(kit::key::O);
+  ASSERT_TRUE(ui().oneAnswer.on);
+  setStepColors(ui().chainGenerator, "GG");
+  clickAt(350, 400);
+  finishWork();
+  ASSERT_TRUE(ui().chainGenerator.results.empty());
+  ASSERT_FALSE(ui().puzzleGenerator.puzzles.empty());
+  EXPECT_FALSE(ui().oneAnswer.on);
+  EXPECT_EQ(shownPuzzle(ui()), ui().puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(browsedPuzzles(ui()).index, 0);
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(ui()))});
 }
 
 TEST_F(BackgroundWorkTest, CancelledOneAnswerCollectionLeavesTheModeOff) {
@@ -360,7 +379,7 @@ TEST_F(BackgroundWorkTest, CancelledOneAnswerCollectionLeavesTheModeOff) {
   desk.keys[kit::key::Escape] = 0;
   finishWork();
   EXPECT_EQ(snapshot(ui()), before);
-  EXPECT_FALSE(ui().oneAnswerMode);
+  EXPECT_FALSE(ui().oneAnswer.on);
 }
 
 }  // namespace

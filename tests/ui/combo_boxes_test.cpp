@@ -197,7 +197,7 @@ TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonOnlyGenerates) {
   desk.leftDown = false;
   finishWork();
   EXPECT_EQ(desk.openedLinks.size(), 1u);
-  EXPECT_EQ(appState().ui.currentPuzzle.colors.size(), 3u);
+  EXPECT_EQ(shownPuzzle(appState().ui).colors.size(), 3u);
   EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3);
 }
 

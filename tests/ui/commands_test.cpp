@@ -50,23 +50,23 @@ class CommandsTest : public WidgetTest {
   // Three distinct chain fields on the list, the first on display.
   static void giveThreeChainFields() {
     UiState& state = appState().ui;
-    state.chainFields = {picture({"R....."}), picture({"G....."}), picture({"B....."})};
-    state.currentChainField = state.chainFields[0];
-    state.currentChainIndex = 0;
+    state.chainFields.items = {picture({"R....."}), picture({"G....."}), picture({"B....."})};
+    state.chainFields.shown = state.chainFields.items[0];
+    state.chainFields.index = 0;
   }
   // Three distinct puzzles on the list, the first on display.
   static void giveThreePuzzles() {
     UiState& state = appState().ui;
-    state.puzzleGenerator.puzzles.clear();
+    state.puzzles.items.clear();
     for (CellCode color : {Red, Green, Blue}) {
       Puzzle puzzle;
       puzzle.field = picture({"Y....."});
       puzzle.placements = {{1, 0}};
       puzzle.colors = {{color, color}};
-      state.puzzleGenerator.puzzles.push_back(puzzle);
+      state.puzzles.items.push_back(puzzle);
     }
-    state.currentPuzzle = state.puzzleGenerator.puzzles[0];
-    state.currentPuzzleIndex = 0;
+    state.puzzles.shown = state.puzzles.items[0];
+    state.puzzles.index = 0;
   }
 };
 
@@ -76,13 +76,13 @@ TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   tap(kit::key::C);
   finishWork();
   const UiState& state = appState().ui;
-  ASSERT_FALSE(state.chainFields.empty());
-  EXPECT_LE(state.chainFields.size(), 100u);
-  EXPECT_EQ(state.chainFields, state.chainGenerator.results);
-  EXPECT_EQ(state.currentChainField, state.chainFields[0]);
-  EXPECT_EQ(state.currentChainIndex, 0);
+  ASSERT_FALSE(state.chainFields.items.empty());
+  EXPECT_LE(state.chainFields.items.size(), 100u);
+  EXPECT_EQ(state.chainFields.items, state.chainGenerator.results);
+  EXPECT_EQ(state.chainFields.shown, state.chainFields.items[0]);
+  EXPECT_EQ(state.chainFields.index, 0);
   // The field on display fires the chain the buttons show: red, then blue.
-  Field played = state.currentChainField;
+  Field played = state.chainFields.shown;
   const std::vector<ChainStep> steps = simulateChain(played);
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].groups.at(0).color, Red);
@@ -95,8 +95,8 @@ TEST_F(CommandsTest, PuzzleGenerationBeforeAnySearchFindsNothing) {
   const UiState& state = appState().ui;
   EXPECT_EQ(state.puzzleGenerator.turnCount, 3);
   EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.currentPuzzle, Puzzle{});
-  EXPECT_EQ(state.currentPuzzleIndex, 0);
+  EXPECT_EQ(shownPuzzle(state), Puzzle{});
+  EXPECT_EQ(state.puzzles.index, 0);
 }
 
 TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
@@ -107,23 +107,23 @@ TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
   tap(kit::key::Right);
   tap(kit::key::T);
   const UiState& state = appState().ui;
-  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[1]);
+  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields.items[1]);
   EXPECT_EQ(state.puzzleGenerator.turnCount, 2);
   ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
-  EXPECT_EQ(state.currentPuzzle.colors.size(), 2u);
-  EXPECT_EQ(state.currentPuzzleIndex, 0);
+  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(shownPuzzle(state).colors.size(), 2u);
+  EXPECT_EQ(state.puzzles.index, 0);
 }
 
 TEST_F(CommandsTest, GenerateButtonSearchesGeneratesAndOpensThePuzzleLink) {
   chooseChainCount(2);
   clickGenerate();
   const UiState& state = appState().ui;
-  ASSERT_FALSE(state.chainFields.empty());
-  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields[0]);
+  ASSERT_FALSE(state.chainFields.items.empty());
+  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields.items[0]);
   ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
-  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
+  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(state))});
 }
 
 TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLink) {
@@ -132,7 +132,7 @@ TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLi
   clickGenerate();
   const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.results.empty());
-  EXPECT_TRUE(state.chainFields.empty());
+  EXPECT_TRUE(state.chainFields.items.empty());
   EXPECT_EQ(state.puzzleGenerator.sourceField, Field{});
   EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(Puzzle{})});
@@ -140,16 +140,16 @@ TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLi
 
 TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkOpensAndCopiesOnlyThePuzzleLink) {
   UiState& state = appState().ui;
-  state.currentChainField = picture({"RRGGBB"});
-  state.currentPuzzle.field = picture({"YY...."});
-  state.currentPuzzle.placements = {{3, 0}};
-  state.currentPuzzle.colors = {{Red, Green}};
+  state.chainFields.shown = picture({"RRGGBB"});
+  state.puzzles.shown.field = picture({"YY...."});
+  state.puzzles.shown.placements = {{3, 0}};
+  state.puzzles.shown.colors = {{Red, Green}};
   CapturedOutput output;
   tap(kit::key::U);
-  EXPECT_EQ(output.text(), buildChainLink(state.currentChainField) + "\n" +
-                               buildPuzzleLink(state.currentPuzzle) + "\n");
-  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
-  EXPECT_EQ(desk.copiedTexts, std::vector<std::string>{buildPuzzleLink(state.currentPuzzle)});
+  EXPECT_EQ(output.text(), buildChainLink(state.chainFields.shown) + "\n" +
+                               buildPuzzleLink(shownPuzzle(state)) + "\n");
+  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(state))});
+  EXPECT_EQ(desk.copiedTexts, std::vector<std::string>{buildPuzzleLink(shownPuzzle(state))});
 }
 
 struct BrowseCase {
@@ -173,14 +173,14 @@ TEST_P(ChainBrowseTest, ArrowsStepThroughTheChainFieldsWithoutWrapping) {
   const BrowseCase& browse = GetParam();
   giveThreeChainFields();
   if (browse.key == kit::key::Left) {
-    appState().ui.currentChainIndex = 2;
-    appState().ui.currentChainField = appState().ui.chainFields[2];
+    appState().ui.chainFields.index = 2;
+    appState().ui.chainFields.shown = appState().ui.chainFields.items[2];
   }
   std::vector<int> seen;
   for (int i = 0; i < browse.presses; ++i) {
     tap(browse.key);
-    seen.push_back(appState().ui.currentChainIndex);
-    EXPECT_EQ(appState().ui.currentChainField, appState().ui.chainFields[seen.back()]);
+    seen.push_back(appState().ui.chainFields.index);
+    EXPECT_EQ(appState().ui.chainFields.shown, appState().ui.chainFields.items[seen.back()]);
   }
   EXPECT_EQ(seen, browse.indexes);
 }
@@ -196,14 +196,14 @@ TEST_P(PuzzleBrowseTest, NAndPStepThroughThePuzzlesWithoutWrapping) {
   const BrowseCase& browse = GetParam();
   giveThreePuzzles();
   if (browse.key == kit::key::P) {
-    appState().ui.currentPuzzleIndex = 2;
-    appState().ui.currentPuzzle = appState().ui.puzzleGenerator.puzzles[2];
+    appState().ui.puzzles.index = 2;
+    appState().ui.puzzles.shown = appState().ui.puzzles.items[2];
   }
   std::vector<int> seen;
   for (int i = 0; i < browse.presses; ++i) {
     tap(browse.key);
-    seen.push_back(appState().ui.currentPuzzleIndex);
-    EXPECT_EQ(appState().ui.currentPuzzle, appState().ui.puzzleGenerator.puzzles[seen.back()]);
+    seen.push_back(appState().ui.puzzles.index);
+    EXPECT_EQ(shownPuzzle(appState().ui), appState().ui.puzzles.items[seen.back()]);
   }
   EXPECT_EQ(seen, browse.indexes);
 }
@@ -217,27 +217,27 @@ TEST_F(CommandsTest, HoldingNStepsOnePuzzleOnly) {
   giveThreePuzzles();
   desk.keys[kit::key::N] = 1;
   for (int i = 0; i < 5; ++i) frame();
-  EXPECT_EQ(appState().ui.currentPuzzleIndex, 1);
+  EXPECT_EQ(appState().ui.puzzles.index, 1);
 }
 
 TEST_F(CommandsTest, BrowsingWithEmptyListsChangesNothing) {
   for (int key : {kit::key::N, kit::key::P, kit::key::Right, kit::key::Left}) tap(key);
   const UiState& state = appState().ui;
-  EXPECT_EQ(state.currentPuzzleIndex, 0);
-  EXPECT_EQ(state.currentChainIndex, 0);
-  EXPECT_EQ(state.currentPuzzle, Puzzle{});
-  EXPECT_EQ(state.currentChainField, Field{});
+  EXPECT_EQ(state.puzzles.index, 0);
+  EXPECT_EQ(state.chainFields.index, 0);
+  EXPECT_EQ(shownPuzzle(state), Puzzle{});
+  EXPECT_EQ(state.chainFields.shown, Field{});
 }
 
 TEST_F(CommandsTest, BrowsingChainFieldsLeavesThePuzzlesAlone) {
   giveThreeChainFields();
   giveThreePuzzles();
-  appState().ui.currentPuzzleIndex = 1;
-  appState().ui.currentPuzzle = appState().ui.puzzleGenerator.puzzles[1];
+  appState().ui.puzzles.index = 1;
+  appState().ui.puzzles.shown = appState().ui.puzzles.items[1];
   tap(kit::key::Right);
-  EXPECT_EQ(appState().ui.currentPuzzleIndex, 1);
-  EXPECT_EQ(appState().ui.currentPuzzle, appState().ui.puzzleGenerator.puzzles[1]);
-  EXPECT_EQ(appState().ui.puzzleGenerator.puzzles.size(), 3u);
+  EXPECT_EQ(appState().ui.puzzles.index, 1);
+  EXPECT_EQ(shownPuzzle(appState().ui), appState().ui.puzzles.items[1]);
+  EXPECT_EQ(appState().ui.puzzles.items.size(), 3u);
 }
 
 struct BothArrowsCase {
@@ -250,11 +250,11 @@ class BothArrowsTest : public CommandsTest, public testing::WithParamInterface<B
 TEST_P(BothArrowsTest, RightRunsBeforeLeftInTheSameFrame) {
   giveThreeChainFields();
   UiState& state = appState().ui;
-  state.currentChainIndex = GetParam().startIndex;
-  state.currentChainField = state.chainFields[GetParam().startIndex];
+  state.chainFields.index = GetParam().startIndex;
+  state.chainFields.shown = state.chainFields.items[GetParam().startIndex];
   tapTogether({kit::key::Right, kit::key::Left});
-  EXPECT_EQ(state.currentChainIndex, GetParam().endIndex);
-  EXPECT_EQ(state.currentChainField, state.chainFields[GetParam().endIndex]);
+  EXPECT_EQ(state.chainFields.index, GetParam().endIndex);
+  EXPECT_EQ(state.chainFields.shown, state.chainFields.items[GetParam().endIndex]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, BothArrowsTest,
@@ -271,19 +271,19 @@ TEST_F(CommandsTest, GenerationInTheFrameThatStartsASearchDoesNothing) {
   tapTogether({kit::key::C, kit::key::T});
   finishWork();
   const UiState& state = appState().ui;
-  ASSERT_FALSE(state.chainFields.empty());
+  ASSERT_FALSE(state.chainFields.items.empty());
   EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.currentPuzzle, Puzzle{});
+  EXPECT_EQ(shownPuzzle(state), Puzzle{});
 }
 
 TEST_F(CommandsTest, LinksAndGenerationInOneFrameShowThePuzzleFromBefore) {
   chooseChainCount(2);
   tap(kit::key::C);
   finishWork();
-  const Puzzle before = appState().ui.currentPuzzle;
+  const Puzzle before = shownPuzzle(appState().ui);
   CapturedOutput output;
   tapTogether({kit::key::U, kit::key::T});
-  EXPECT_NE(appState().ui.currentPuzzle, before) << "T made new puzzles";
+  EXPECT_NE(shownPuzzle(appState().ui), before) << "T made new puzzles";
   EXPECT_NE(output.text().find(buildPuzzleLink(before) + "\n"), std::string::npos);
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(before)});
 }
@@ -295,8 +295,8 @@ TEST_F(CommandsTest, LinksInTheFrameThatStartsASearchPrintTheFieldFromBefore) {
   const std::string expected = buildChainLink(Field{}) + "\n";
   EXPECT_EQ(output.text().substr(0, expected.size()), expected);
   finishWork();
-  ASSERT_FALSE(appState().ui.chainFields.empty());
-  EXPECT_NE(appState().ui.currentChainField, Field{});
+  ASSERT_FALSE(appState().ui.chainFields.items.empty());
+  EXPECT_NE(appState().ui.chainFields.shown, Field{});
 }
 
 // The click starts the search; N in the same frame browses the list from before (empty), and
@@ -313,26 +313,26 @@ TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
   finishWork();
   const UiState& state = appState().ui;
   ASSERT_GT(state.puzzleGenerator.puzzles.size(), 1u);
-  EXPECT_EQ(state.currentPuzzleIndex, 0);
-  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(state.puzzles.index, 0);
+  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
 }
 
 TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
   chooseChainCount(2);
   tap(kit::key::C);
   finishWork();
-  const std::vector<Field> found = appState().ui.chainFields;
+  const std::vector<Field> found = appState().ui.chainFields.items;
   ASSERT_GT(found.size(), 1u);
   clickAt(340, 120);  // steps green, green: no such chain exists
   tap(kit::key::C);
   finishWork();
   const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.results.empty());
-  EXPECT_EQ(state.chainFields, found);
-  EXPECT_EQ(state.currentChainField, found[0]);
+  EXPECT_EQ(state.chainFields.items, found);
+  EXPECT_EQ(state.chainFields.shown, found[0]);
   tap(kit::key::Right);
-  EXPECT_EQ(state.currentChainIndex, 1);
-  EXPECT_EQ(state.currentChainField, found[1]);
+  EXPECT_EQ(state.chainFields.index, 1);
+  EXPECT_EQ(state.chainFields.shown, found[1]);
 }
 
 // Browsing to puzzle 5, then a generation that finds nothing (4-piece chain fields give no
@@ -342,24 +342,24 @@ TEST_F(CommandsTest, BrowsingAfterAGenerationThatFoundNothingStaysPut) {
   clickGenerate();
   ASSERT_GE(appState().ui.puzzleGenerator.puzzles.size(), 6u);
   for (int i = 0; i < 5; ++i) tap(kit::key::N);
-  ASSERT_EQ(appState().ui.currentPuzzleIndex, 5);
-  const Puzzle shown = appState().ui.currentPuzzle;
+  ASSERT_EQ(appState().ui.puzzles.index, 5);
+  const Puzzle shown = shownPuzzle(appState().ui);
   chooseChainCount(1);
   clickGenerate();
   const UiState& state = appState().ui;
-  ASSERT_FALSE(state.chainFields.empty());
+  ASSERT_FALSE(state.chainFields.items.empty());
   ASSERT_TRUE(state.puzzleGenerator.puzzles.empty());
   for (int key : {kit::key::P, kit::key::N, kit::key::P}) {
     tap(key);
-    EXPECT_EQ(state.currentPuzzleIndex, 5);
-    EXPECT_EQ(state.currentPuzzle, shown);
+    EXPECT_EQ(state.puzzles.index, 5);
+    EXPECT_EQ(shownPuzzle(state), shown);
   }
   tap(kit::key::T);  // still nothing to make
   chooseTurnCount(1);
   tap(kit::key::T);
   ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.currentPuzzleIndex, 0);
-  EXPECT_EQ(state.currentPuzzle, state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(state.puzzles.index, 0);
+  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelTest,
 
 TEST_F(FrameDrawingTest, CountersShowIndexFromZeroAndListSize) {
   UiState& state = appState().ui;
-  state.chainFields.assign(7, Field{});
-  state.currentChainIndex = 6;
-  state.puzzleGenerator.puzzles.assign(12, Puzzle{});
-  state.currentPuzzleIndex = 3;
+  state.chainFields.items.assign(7, Field{});
+  state.chainFields.index = 6;
+  state.puzzles.items.assign(12, Puzzle{});
+  state.puzzles.index = 3;
   EXPECT_EQ(frameRegion(250, 430, 300, 450), textRegion(250, 430, "6/7", 250, 430, 300, 450));
   EXPECT_EQ(frameRegion(400, 430, 470, 450), textRegion(400, 430, "3/12", 400, 430, 470, 450));
   EXPECT_NE(frameRegion(250, 430, 300, 450), textRegion(250, 430, "0/7", 250, 430, 300, 450));
@@ -102,8 +102,8 @@ TEST_F(FrameDrawingTest, StepNumbersFollowTheChainCount) {
 TEST_F(FrameDrawingTest, PairPreviewShowsFirstPlayedPairLeftSecondColourOnTop) {
   UiState& state = appState().ui;
   // Lifting order: entry 0 is played last.
-  state.currentPuzzle.colors = {{Red, Green}, {Blue, Yellow}, {Ojama, Red}};
-  state.currentPuzzle.placements = {{1, 0}, {2, 0}, {3, 0}};
+  state.puzzles.shown.colors = {{Red, Green}, {Blue, Yellow}, {Ojama, Red}};
+  state.puzzles.shown.placements = {{1, 0}, {2, 0}, {3, 0}};
   const auto cell = [&](kit::ImageHandle image) { return referencePiece(image, 20, 20, 0xAAAAAA); };
   const std::vector<kit::Color> red = cell(state.images.red), green = cell(state.images.green),
                                 blue = cell(state.images.blue), yellow = cell(state.images.yellow),
@@ -124,8 +124,8 @@ TEST_F(FrameDrawingTest, PairPreviewShowsFirstPlayedPairLeftSecondColourOnTop) {
 
 TEST_F(FrameDrawingTest, PairWithoutImagesIsABareGreyBox) {
   UiState& state = appState().ui;
-  state.currentPuzzle.colors = {{Empty, 6}};
-  state.currentPuzzle.placements = {{1, 0}};
+  state.puzzles.shown.colors = {{Empty, 6}};
+  state.puzzles.shown.placements = {{1, 0}};
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(480, 150, 500, 190, 0xAAAAAA));
@@ -133,8 +133,8 @@ TEST_F(FrameDrawingTest, PairWithoutImagesIsABareGreyBox) {
 
 TEST_F(FrameDrawingTest, ChainFieldAtLeftPuzzleFieldAtRight) {
   UiState& state = appState().ui;
-  state.currentChainField = picture({"R....."});
-  state.currentPuzzle.field = picture({".....G"});
+  state.chainFields.shown = picture({"R....."});
+  state.puzzles.shown.field = picture({".....G"});
   const std::vector<kit::Color> red = referencePiece(state.images.red, 32, 32, 0x888888);
   const std::vector<kit::Color> green = referencePiece(state.images.green, 20, 20, 0x888888);
   kit::clearScreen();

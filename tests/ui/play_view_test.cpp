@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,8 @@ class PlayViewTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     UiState& state = appState().ui;
-    state.puzzleGenerator.puzzles = {twoPairPuzzle()};
-    state.currentPuzzle = twoPairPuzzle();
+    state.puzzles.items = {twoPairPuzzle()};
+    state.puzzles.shown = twoPairPuzzle();
   }
 
   // Taps each key of the list in turn; after a Down the clock runs until the field has settled.
@@ -95,9 +97,10 @@ class PlayViewTest : public WidgetTest {
   }
   // The field the answer being played shows just after its last pair landed.
   Field landedLastPair() {
-    const int last = static_cast<int>(appState().ui.playSession.puzzle().pairs.size());
-    for (int i = 0; i < 200 && appState().ui.playSession.pairsPlayed() < last; ++i) passTime(50);
-    return appState().ui.playSession.shownField();
+    const int last = static_cast<int>(appState().ui.playView.session.puzzle().pairs.size());
+    for (int i = 0; i < 200 && appState().ui.playView.session.pairsPlayed() < last; ++i)
+      passTime(50);
+    return appState().ui.playView.session.shownField();
   }
   // Passes when [x, x2) x [y, y2) shows only `text` in white, written at (x, y).
   testing::AssertionResult textShows(int x, int y, const std::string& text, int x2, int y2) const {
@@ -124,7 +127,7 @@ TEST_P(PlayOutcomeTest, TheLastPairsTurnPrintsTheResult) {
   using namespace kit::key;
   CapturedOutput output;
   tap(Enter);
-  ASSERT_TRUE(appState().ui.playViewShown);
+  ASSERT_TRUE(appState().ui.playView.shown);
   for (int key : GetParam().keys) press({key});
   EXPECT_EQ(output.text(), GetParam().line);
 }
@@ -153,9 +156,9 @@ TEST_F(PlayViewTest, TurnsAtBothWallsPushThePairInward) {
   using namespace kit::key;
   tap(Enter);
   press({Right, Right, Right, Right, X});
-  EXPECT_EQ(appState().ui.playSession.currentPair(), (FallingPair{5, SecondRight}));
+  EXPECT_EQ(appState().ui.playView.session.currentPair(), (FallingPair{5, SecondRight}));
   press({Left, Left, Left, Left, Left, Left, X, X});
-  EXPECT_EQ(appState().ui.playSession.currentPair(), (FallingPair{2, SecondLeft}));
+  EXPECT_EQ(appState().ui.playView.session.currentPair(), (FallingPair{2, SecondLeft}));
 }
 
 TEST_F(PlayViewTest, TheGhostIsAFaintPairWhereItWillLand) {
@@ -213,8 +216,8 @@ TEST_F(PlayViewTest, KeysWaitWhileTheChainRuns) {
   press({Right, Right, Right, Down, Left});
   tap(Down);
   for (int key : {Right, X, Backspace, Down}) tap(key);
-  EXPECT_EQ(appState().ui.playSession.pairsPlayed(), 2);
-  EXPECT_FALSE(appState().ui.playSession.settled());
+  EXPECT_EQ(appState().ui.playView.session.pairsPlayed(), 2);
+  EXPECT_FALSE(appState().ui.playView.session.settled());
 }
 
 TEST_F(PlayViewTest, BackspaceTakesBackAndRStartsAgain) {
@@ -224,7 +227,7 @@ TEST_F(PlayViewTest, BackspaceTakesBackAndRStartsAgain) {
   press({Right, Right, Right, Down});
   const std::vector<kit::Color> afterBlue = screen();
   press({Down});
-  ASSERT_EQ(appState().ui.playSession.result(), PlayResult::Failed);
+  ASSERT_EQ(appState().ui.playView.session.result(), PlayResult::Failed);
   press({Backspace});
   EXPECT_EQ(screen(), afterBlue);
   CapturedOutput output;
@@ -250,20 +253,35 @@ TEST_F(PlayViewTest, AnswersArePlayedOneAfterTheOther) {
   EXPECT_EQ(output.text(), ">クリア 2連鎖\n>クリア 2連鎖\n");
 }
 
+// Enter before any puzzle was made: the play view stays closed, the console says so, and the
+// generator screen below the message line at the top is as it was.
+TEST_F(PlayViewTest, EnterWithoutAPuzzleKeepsTheGeneratorScreen) {
+  appState().ui.puzzles = {};
+  frame();
+  const std::vector<kit::Color> before = screen();
+  CapturedOutput output;
+  tap(kit::key::Enter);
+  EXPECT_FALSE(appState().ui.playView.shown);
+  EXPECT_EQ(output.text(), ">問題なし\n");
+  const std::vector<kit::Color> after = screen();
+  const std::ptrdiff_t belowMessage = std::ptrdiff_t{kit::ScreenWidth} * 40;
+  EXPECT_TRUE(std::equal(after.begin() + belowMessage, after.end(), before.begin() + belowMessage));
+}
+
 TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields = {picture({"R....."}), waitingField()};
-  state.currentChainField = waitingField();
-  state.currentChainIndex = 1;
+  state.chainFields.items = {picture({"R....."}), waitingField()};
+  state.chainFields.shown = waitingField();
+  state.chainFields.index = 1;
   const Puzzle other = twoPairPuzzle();
-  state.puzzleGenerator.puzzles = {other, twoPairPuzzle()};
-  state.puzzleGenerator.puzzles[0].colors = {{Green, Green}, {Yellow, Yellow}};
-  state.currentPuzzleIndex = 1;
+  state.puzzles.items = {other, twoPairPuzzle()};
+  state.puzzles.items[0].colors = {{Green, Green}, {Yellow, Yellow}};
+  state.puzzles.index = 1;
   frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
-  const std::vector<Field> chainFields = state.chainFields;
-  const std::vector<Puzzle> puzzles = state.puzzleGenerator.puzzles;
+  const std::vector<Field> chainFields = state.chainFields.items;
+  const std::vector<Puzzle> puzzles = state.puzzles.items;
 
   CapturedOutput output;
   tap(Enter);
@@ -271,25 +289,25 @@ TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   press({Right, Right, Right, Down, N, P, C, T, Left, Down, Space});
   tap(Escape);
 
-  EXPECT_FALSE(state.playViewShown);
-  EXPECT_EQ(state.chainFields, chainFields);
-  EXPECT_EQ(state.puzzleGenerator.puzzles, puzzles);
-  EXPECT_EQ(state.currentChainIndex, 1);
-  EXPECT_EQ(state.currentPuzzleIndex, 1);
-  EXPECT_EQ(state.currentChainField, waitingField());
-  EXPECT_EQ(state.currentPuzzle, twoPairPuzzle());
+  EXPECT_FALSE(state.playView.shown);
+  EXPECT_EQ(state.chainFields.items, chainFields);
+  EXPECT_EQ(state.puzzles.items, puzzles);
+  EXPECT_EQ(state.chainFields.index, 1);
+  EXPECT_EQ(state.puzzles.index, 1);
+  EXPECT_EQ(state.chainFields.shown, waitingField());
+  EXPECT_EQ(shownPuzzle(state), twoPairPuzzle());
   EXPECT_EQ(screen(), before);
 }
 
 TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.currentChainField = picture({
+  state.chainFields.shown = picture({
       "GR....",
       "RR....",
       "RGGG..",
   });
-  const Field shown = state.currentChainField;
+  const Field shown = state.chainFields.shown;
   frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
   tap(Space);
@@ -308,15 +326,15 @@ TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   screen();
   EXPECT_TRUE(allPixels(cellX(1), cellY(1), cellX(4), cellY(1) + 32, FieldGrey)) << "all gone";
   passTime(FallenMilliseconds);
-  EXPECT_EQ(state.currentChainField, shown);
+  EXPECT_EQ(state.chainFields.shown, shown);
   EXPECT_EQ(screen(), before);
 }
 
 TEST_F(PlayViewTest, BrowsingToAnotherChainFieldEndsTheWatching) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields = {picture({"RRRR.."}), picture({".GGGG."})};
-  state.currentChainField = state.chainFields[0];
+  state.chainFields.items = {picture({"RRRR.."}), picture({".GGGG."})};
+  state.chainFields.shown = state.chainFields.items[0];
   tap(Space);
   ASSERT_TRUE(state.chainPlayback.running());
   tap(Right);

@@ -66,7 +66,7 @@ TEST_P(GoalTest, GoalAndPlayOrderAppearOverThePairs) {
   ui().puzzleGenerator.turnCount = goal.turns;
   tapAndFinish(kit::key::C);
   tap(kit::key::T);
-  ASSERT_EQ(ui().currentPuzzle.pairCount(), goal.turns) << "no puzzle made";
+  ASSERT_EQ(shownPuzzle(ui()).pairCount(), goal.turns) << "no puzzle made";
 
   const std::string goalText = std::to_string(std::string(goal.colors).size()) + "連鎖するべし";
   EXPECT_EQ(screenRegion(480, 100, 640, 122),
@@ -117,13 +117,12 @@ class OriginTest : public CaptionTest, public testing::WithParamInterface<Origin
 TEST_P(OriginTest, MarkAppearsOnlyWhenThePuzzleBelongsToAnotherChainField) {
   const OriginCase& origin = GetParam();
   for (int key : origin.keys) tapAndFinish(key);
-  ASSERT_GT(ui().chainFields.size(), 2u);
-  ASSERT_GT(ui().currentPuzzle.pairCount(), 0);
+  ASSERT_GT(ui().chainFields.items.size(), 2u);
+  ASSERT_GT(shownPuzzle(ui()).pairCount(), 0);
   std::string line = origin.line;
   if (line.find("%d") != std::string::npos) {
     char text[64];
-    std::snprintf(text, sizeof text, origin.line, origin.originIndex,
-                  static_cast<int>(ui().chainFields.size()));
+    std::snprintf(text, sizeof text, origin.line, origin.originIndex, ui().chainFields.size());
     line = text;
   }
   const std::vector<kit::Color> expected =
@@ -221,12 +220,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 "R",
                                 3,
                                 {kit::key::C, kit::key::T},
-                                "問題を作れません: 手数を減らすか別の連鎖で"}),
+                                "問題を作れません: 手数を減らすか別の連鎖で"},
+                    NothingCase{"EnterWithoutAPuzzle",
+                                "RG",
+                                3,
+                                {kit::key::Enter},
+                                "遊ぶ問題がありません: Tで問題を作ってください"}),
     CaseName{});
 
 TEST_F(CaptionTest, AFoundFieldPutsUpNoMessage) {
   tapAndFinish(kit::key::C);
-  ASSERT_FALSE(ui().chainFields.empty());
+  ASSERT_FALSE(ui().chainFields.items.empty());
   kit::clearScreen();
   drawFrame(ui());
   EXPECT_EQ(litPixels(0, 0, 480, 40), 0);

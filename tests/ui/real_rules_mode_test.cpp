@@ -45,8 +45,8 @@ TEST_F(RealRulesModeTest, SearchAndPuzzlesFollowTheRealRulesWhileOn) {
   tapAndFinish(kit::key::C);
   const UiState& state = appState().ui;
   EXPECT_TRUE(state.chainGenerator.realRules);
-  ASSERT_FALSE(state.chainFields.empty());
-  for (const Field& field : state.chainFields) {
+  ASSERT_FALSE(state.chainFields.items.empty());
+  for (const Field& field : state.chainFields.items) {
     EXPECT_EQ(field.cellAt(3, 12), Empty) << fieldText(field);
     for (int column = 1; column <= FieldColumns; ++column) {
       EXPECT_EQ(field.cellAt(column, 13), Empty) << fieldText(field);
@@ -64,13 +64,13 @@ TEST_F(RealRulesModeTest, SwitchedOffTheSearchIsTodaysAgain) {
   chooseFiveSteps();
   appState().ui.random.reseed(7u);
   tapAndFinish(kit::key::C);
-  const std::vector<Field> today = appState().ui.chainFields;
+  const std::vector<Field> today = appState().ui.chainFields.items;
   tap(kit::key::G);
   tap(kit::key::G);
   appState().ui.random.reseed(7u);
   tapAndFinish(kit::key::C);
   EXPECT_FALSE(appState().ui.chainGenerator.realRules);
-  EXPECT_TRUE(appState().ui.chainFields == today);
+  EXPECT_TRUE(appState().ui.chainFields.items == today);
 }
 
 }  // namespace

@@ -133,13 +133,13 @@ class WidgetTest : public DeskTest {
   }
   // Waits for the work on the worker to end, then runs one frame, which applies it.
   void finishWork() {
-    ASSERT_TRUE(appState().ui.worker->waitUntilDone(std::chrono::seconds(60)));
+    ASSERT_TRUE(appState().ui.work.worker->waitUntilDone(std::chrono::seconds(60)));
     frame();
   }
   // Taps `key`; when that started work on the worker, waits for it and applies it.
   void tapAndFinish(int key) {
     tap(key);
-    if (appState().ui.worker->busy()) finishWork();
+    if (appState().ui.work.worker->busy()) finishWork();
   }
   // Holds `key` down for one frame, then lets go for one.
   void tap(int key) {

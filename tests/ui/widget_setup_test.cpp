@@ -47,10 +47,10 @@ TEST_F(WidgetSetupTest, StartsWithFourRedGreenBlueYellowStepsAndThreePairs) {
   EXPECT_TRUE(allPixels(300, 190, 350, 270, 0)) << "no fifth step, number or button";
 
   // Puzzles made at start have three pairs.
-  appState().ui.currentChainField = picture({"RGBYRG", "GBYRGB"});
+  appState().ui.chainFields.shown = picture({"RGBYRG", "GBYRGB"});
   tap(kit::key::T);
   ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.currentPuzzle.colors.size(), 3u);
+  EXPECT_EQ(shownPuzzle(state).colors.size(), 3u);
 }
 
 TEST_F(WidgetSetupTest, ShutdownDestroysEveryWidgetAndTheScreenStillDraws) {
