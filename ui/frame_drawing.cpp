@@ -55,8 +55,8 @@ void drawFrame(const UiState& state) {
   const BrowsedList<Puzzle>& puzzles = browsedPuzzles(state);
   drawField(state.images, 480, 200, 120, 260, puzzles.shown.field);
   drawPairPreview(state.images, puzzles.shown);
-  // The size is that of the puzzles made last, also while the one-answer mode is on.
-  kit::drawFormattedText(400, 430, White, "%d/%d", puzzles.index, state.puzzles.size());
+  // The place and size of the list browsed: the one-answer list while that mode is on.
+  kit::drawFormattedText(400, 430, White, "%d/%d", puzzles.index, puzzles.size());
   if (state.generateButton) state.generateButton->draw();
   if (state.realRules) kit::drawText(RealRulesLabelX, RealRulesLabelY, "実戦ルール", White);
   drawPuzzleCaption(state);
