@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "rules/pair_landing.h"
-
 ColumnSpan reachableColumns(const Field& field) {
   std::array<int, FieldColumns> heights{};
   for (int column = 1; column <= FieldColumns; ++column) {

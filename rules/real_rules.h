@@ -8,7 +8,7 @@
 //  3. Pieces in row 13 never vanish (as under today's rules).
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 
 inline constexpr int EntryColumn = 3;
 inline constexpr int BlockingHeight = 12;  // a column this high cannot be entered

@@ -1,6 +1,7 @@
 #include "ui/answer_count.h"
 
 #include "field/chain_simulator.h"
+#include "field/pair_landing.h"
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
 #include "solver/answers.h"

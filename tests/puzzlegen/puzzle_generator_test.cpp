@@ -8,6 +8,7 @@
 #include "chaingen/chain_search.h"
 #include "field/chain_simulator.h"
 #include "field/groups.h"
+#include "field/pair_landing.h"
 #include "random/random_source.h"
 #include "tests/support/field_picture.h"
 
