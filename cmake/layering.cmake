@@ -5,7 +5,7 @@
 set(kwizblib_layers
   "field:"
   "random:"
-  "chaingen: field random"
+  "chaingen: field random rules"
   "puzzlegen: field chaingen random"
   "rules: field puzzlegen"
   "solver: field puzzlegen rules"

@@ -18,3 +18,10 @@ bool placementReachable(const Field& field, PairPlacement placement) {
 bool gameIsLost(const Field& field) {
   return field.cellAt(EntryColumn, LossRow) != Empty;
 }
+
+bool realRuleCellsEmpty(const Field& field) {
+  for (int column = 1; column <= FieldColumns; ++column) {
+    if (columnHeight(field, column) > realRulesHighest(column)) return false;
+  }
+  return true;
+}
