@@ -21,10 +21,9 @@
 #include "export/puzzle_link_reader.h"
 #include "field/field_text.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "puzzlegen/puzzle_goal.h"
 #include "random/random_source.h"
-#include "rules/real_rule_puzzles.h"
 #include "rules/rule_set.h"
-#include "rules/vanishing.h"
 #include "solver/answers.h"
 
 namespace {
@@ -227,8 +226,7 @@ void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator
                       std::ostream& results) {
   std::vector<std::int64_t> counts;
   if (settings.answers || settings.unique) {
-    Field fired = generator.sourceField;
-    const auto goal = static_cast<int>(fireChain(fired).size());
+    const int goal = chainFieldGoal(generator.sourceField);
     AnswerSolver solver;
     for (const Puzzle& puzzle : generator.puzzles) {
       counts.push_back(solver.countPuzzleAnswers(puzzle, goal, RuleSet{settings.realRules}));
@@ -249,7 +247,6 @@ int runPuzzles(const Settings& settings, Output output) {
   generator.realRules = settings.realRules;
   RandomSource random(seedFrom(settings));
   generatePuzzles(generator, random);
-  keepRealRulePuzzles(generator);
   writePuzzleLines(settings, generator, output.results);
   if (generator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(generator.turnCount) << '\n';
@@ -280,7 +277,6 @@ int runGenerate(const Settings& settings, Output output) {
   }
   puzzleGenerator.sourceField = chainGenerator.results.front();
   generatePuzzles(puzzleGenerator, random);
-  keepRealRulePuzzles(puzzleGenerator);
   if (puzzleGenerator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(puzzleGenerator.turnCount) << '\n';
     return StatusNothingMade;

@@ -6,7 +6,6 @@
 
 #include "export/links.h"
 #include "kit/kit.h"
-#include "rules/real_rule_puzzles.h"
 #include "ui/answer_count.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
@@ -41,7 +40,6 @@ void runPuzzleGeneration(UiState& state) {
   generator.sourceField = state.currentChainField;
   generator.realRules = state.realRules;
   generatePuzzles(generator, state.random);
-  keepRealRulePuzzles(generator);
   if (generator.puzzles.empty()) {
     showScreenMessage(state, "問題を作れません: 手数を減らすか別の連鎖で");
     return;
