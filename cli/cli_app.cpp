@@ -12,8 +12,8 @@
 
 #include "chaingen/chain_search.h"
 #include "cli/asked_chain.h"
-#include "cli/plain_number.h"
-#include "cli/shown_text.h"
+#include "text/plain_number.h"
+#include "text/shown_text.h"
 #include "cli/start_field.h"
 #include "collect/collected_puzzles.h"
 #include "export/link_hosts.h"
