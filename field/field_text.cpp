@@ -1,33 +1,8 @@
 #include "field/field_text.h"
 
-namespace {
+#include <optional>
 
-bool letterCell(char letter, CellCode& code) {
-  switch (letter) {
-    case '.':
-      code = Empty;
-      return true;
-    case 'R':
-      code = Red;
-      return true;
-    case 'G':
-      code = Green;
-      return true;
-    case 'B':
-      code = Blue;
-      return true;
-    case 'Y':
-      code = Yellow;
-      return true;
-    case 'O':
-      code = Ojama;
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
+#include "field/cell_letters.h"
 
 char cellLetter(CellCode code) {
   switch (code) {
@@ -75,12 +50,14 @@ FieldTextResult parseFieldPicture(const std::vector<std::string_view>& rows) {
     }
     for (int column = 1; column <= FieldColumns; ++column) {
       const char letter = line[column - 1];
-      if (!letterCell(letter, result.field.at(column, row))) {
+      const std::optional<CellCode> cell = cellOfLetter(letter);
+      if (!cell) {
         result.error = std::string("unknown cell letter '") + letter + "' in row " +
                        std::to_string(row) + ", column " + std::to_string(column) +
                        " (use . R G B Y O)";
         return result;
       }
+      result.field.at(column, row) = *cell;
     }
   }
   return result;

@@ -12,3 +12,9 @@ int chainFieldGoal(const Field& chainField);
 // The goal of the puzzle: the chain of the field its stored answer builds, every pair dropped
 // in play order onto the start field; 0 when a pair of the answer cannot be dropped.
 int puzzleGoal(const Puzzle& puzzle);
+
+// The longest chain a puzzle with `pairCount` pairs can ask for: every cell of the field and
+// every piece of the pairs, in groups of four.
+constexpr int longestGoal(int pairCount) {
+  return (FieldCells + 2 * pairCount) / 4;
+}
