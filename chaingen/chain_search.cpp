@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "chaingen/bitboard_chain_search.h"
-#include "chaingen/real_rule_cells.h"
 #include "chaingen/search_console.h"
 #include "random/shuffle.h"
+#include "rules/real_rules.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "chaingen/chain_search.h"
-#include "chaingen/real_rule_cells.h"
 #include "chaingen/search_console.h"
 #include "chaingen/tetromino.h"
 #include "field/groups.h"
 #include "random/shuffle.h"
+#include "rules/real_rules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "chaingen/real_rule_cells.h"
+#include "rules/real_rules.h"
 
 ShapePlacement makePlacement(int column, int baseRow, int shapeIndex, bool realRules) {
   std::array<std::uint8_t, 4> lowest{};

@@ -1,15 +1,9 @@
 #pragma once
-// The headless command line: chain search, puzzle generation and the generate pipeline.
+// The headless command line: chain search, puzzle generation, the generate pipeline, solving
+// and collecting, one command each.
 
 #include <iosfwd>
-#include <string>
-
-#include "puzzlegen/puzzle.h"
 
 // Runs the command line with these arguments (argv[0] is the program name), writing results to
 // `out` and the search's lines and errors to `err`. Returns the exit status: 0, or 2 for bad input.
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
-
-// One output line of the puzzles command: start field, pairs and placements in play order, and
-// the puzzle link body.
-std::string puzzleLine(const Puzzle& puzzle);

@@ -5,19 +5,20 @@
 set(kwizblib_layers
   "field:"
   "random:"
-  "chaingen: field random"
-  "puzzlegen: field chaingen random"
-  "rules: field puzzlegen"
+  "text:"
+  "rules: field"
+  "chaingen: field random rules"
+  "puzzlegen: field random rules"
   "solver: field puzzlegen rules"
   "play: field puzzlegen rules solver"
   "export: field puzzlegen"
   "collect: field chaingen puzzlegen random rules solver"
-  "startup:"
+  "startup: text"
   "worker:"
-  "cli: field chaingen puzzlegen export random rules solver collect"
+  "cli: field chaingen puzzlegen export random rules solver collect text"
   "kit:"
   "ui: kit field chaingen puzzlegen export random play rules solver worker"
-  "app: ui kit field chaingen puzzlegen export random startup play rules solver worker"
+  "app: ui kit export startup"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

@@ -2,7 +2,6 @@
 
 #include "collect/threaded_answers.h"
 #include "puzzlegen/puzzle_generator.h"
-#include "rules/real_rule_puzzles.h"
 
 std::vector<CollectedPuzzle> collectPuzzles(ChainFieldGenerator& search,
                                             const CollectSettings& settings, RandomSource& random) {
@@ -17,12 +16,11 @@ std::vector<CollectedPuzzle> collectPuzzles(ChainFieldGenerator& search,
   for (std::size_t field = 0; field < search.results.size(); ++field) {
     generator.sourceField = search.results[field];
     generatePuzzles(generator, random);
-    keepRealRulePuzzles(generator);
     puzzles.insert(puzzles.end(), generator.puzzles.begin(), generator.puzzles.end());
     fieldOf.insert(fieldOf.end(), generator.puzzles.size(), field);
   }
-  const std::vector<std::int64_t> counts = countAnswersOnThreads(
-      puzzles, search.chainCount, RuleSet{settings.realRules}, settings.threads);
+  const std::vector<std::int64_t> counts =
+      countAnswersOnThreads(puzzles, RuleSet{settings.realRules}, settings.threads);
   std::vector<CollectedPuzzle> collected;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     if (settings.unique && counts[i] != 1) continue;

@@ -26,7 +26,7 @@ struct CollectSettings {
 
 // Runs the search as set up in `search` (its realRules set from the settings), then generates
 // the puzzles of each chain field found, in their order, with draws from `random` in the same
-// order on any number of threads, and counts their answers with the search's chain length as
-// the goal. The puzzles come in field order, each field's in generation order.
+// order on any number of threads, and counts their answers, each for its goal (the chain its
+// chain field fires). The puzzles come in field order, each field's in generation order.
 std::vector<CollectedPuzzle> collectPuzzles(ChainFieldGenerator& search,
                                             const CollectSettings& settings, RandomSource& random);

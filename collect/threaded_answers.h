@@ -8,8 +8,8 @@
 #include "puzzlegen/puzzle.h"
 #include "rules/rule_set.h"
 
-// The answer count of every puzzle for the goal, on `threads` threads (at least one), each with
-// a solver of its own. Puzzle i is counted by thread i % threads and its count written at index
-// i: a fixed partition, so the result is the same for any number of threads.
-std::vector<std::int64_t> countAnswersOnThreads(std::span<const Puzzle> puzzles, int goal,
-                                                RuleSet rules, unsigned threads);
+// The answer count of every puzzle for its goal (puzzleGoal), on `threads` threads (at least
+// one), each with a solver of its own. Puzzle i is counted by thread i % threads and its count
+// written at index i: a fixed partition, so the result is the same for any number of threads.
+std::vector<std::int64_t> countAnswersOnThreads(std::span<const Puzzle> puzzles, RuleSet rules,
+                                                unsigned threads);

@@ -45,6 +45,12 @@ std::string prefixPuzzleLink(const std::string& body) {
   return "http://" + puzzleLinkHost() + "/simu/pn.html?" + body;
 }
 
+int closingDigitGoal(const Field& field, int pairCount) {
+  int pieces = 2 * pairCount;
+  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
+  return pieces / 4;
+}
+
 std::string puzzleLinkBody(const Puzzle& puzzle) {
   std::string fieldCode;
   for (int row = FieldRows; row >= 1; --row) {
@@ -61,11 +67,7 @@ std::string puzzleLinkBody(const Puzzle& puzzle) {
     body += pairCode(pair.color1, pair.color2);
   }
   body += "__u0";
-  int height = 0;
-  for (int column = 1; column <= FieldColumns; ++column)
-    height += columnHeight(puzzle.field, column);
-  const int pieces = height + 2 * puzzle.pairCount();
-  body += static_cast<char>('0' + pieces / 4);
+  body += static_cast<char>('0' + closingDigitGoal(puzzle.field, puzzle.pairCount()));
   return body;
 }
 

@@ -16,6 +16,10 @@ std::string pairCode(CellCode color1, CellCode color2);
 // The scheme, the puzzle simulator's host and path, then the body.
 std::string prefixPuzzleLink(const std::string& body);
 
+// The chain length a puzzle link's closing digit asks for: every piece, the field's and the
+// pairs', in groups of four.
+int closingDigitGoal(const Field& field, int pairCount);
+
 // The body of a puzzle link (the text after '?'): field code, "_", the pairs in play order,
 // "__u0" and the closing digit.
 std::string puzzleLinkBody(const Puzzle& puzzle);

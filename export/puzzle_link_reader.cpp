@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "puzzlegen/puzzle_goal.h"
+
 namespace {
 
 constexpr std::string_view alphabet =
@@ -70,7 +72,7 @@ PuzzleLinkContents readPuzzleLink(std::string_view link) {
   }
   const char digit = body.back();
   const int goal = digit - '0';
-  if (goal < 1 || goal > (FieldCells + 2 * static_cast<int>(contents.pairs.size())) / 4) {
+  if (goal < 1 || goal > longestGoal(static_cast<int>(contents.pairs.size()))) {
     return refused("the closing digit of the puzzle link asks for no chain length there can be");
   }
   contents.goal = goal;

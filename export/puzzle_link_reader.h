@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 
 // What a puzzle link holds, or why the text is not one.
 struct PuzzleLinkContents {

@@ -1,6 +1,9 @@
 #include "field/field_text.h"
 
 #include <cstdio>
+#include <optional>
+
+#include "field/cell_letters.h"
 
 namespace {
 
@@ -46,31 +49,6 @@ std::string shownCharacter(std::string_view character) {
     shown += escaped;
   }
   return shown;
-}
-
-bool letterCell(char letter, CellCode& code) {
-  switch (letter) {
-    case '.':
-      code = Empty;
-      return true;
-    case 'R':
-      code = Red;
-      return true;
-    case 'G':
-      code = Green;
-      return true;
-    case 'B':
-      code = Blue;
-      return true;
-    case 'Y':
-      code = Yellow;
-      return true;
-    case 'O':
-      code = Ojama;
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -121,12 +99,15 @@ FieldTextResult parseFieldPicture(const std::vector<std::string_view>& rows) {
     }
     for (int column = 1; column <= FieldColumns; ++column) {
       const std::string_view letter = cells[column - 1];
-      if (letter.size() != 1 || !letterCell(letter[0], result.field.at(column, row))) {
+      const std::optional<CellCode> cell =
+          letter.size() == 1 ? cellOfLetter(letter[0]) : std::nullopt;
+      if (!cell) {
         result.error = "unknown cell letter '" + shownCharacter(letter) + "' in row " +
                        std::to_string(row) + ", column " + std::to_string(column) +
                        " (use . R G B Y O)";
         return result;
       }
+      result.field.at(column, row) = *cell;
     }
   }
   return result;

@@ -1,6 +1,6 @@
 #include "play/falling_pair.h"
 
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 #include "rules/real_rules.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // a column of height 12 or more).
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 #include "rules/rule_set.h"
 
 // Rotations as PairPlacement counts them: where the second piece lies from the first.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "puzzlegen/puzzle_goal.h"
 #include "rules/placements.h"
 #include "rules/real_rules.h"
-#include "rules/turn.h"
 #include "solver/answers.h"
 
 PlayPuzzle playPuzzleOf(const Puzzle& puzzle, RuleSet rules) {
@@ -13,15 +13,7 @@ PlayPuzzle playPuzzleOf(const Puzzle& puzzle, RuleSet rules) {
   play.start = puzzle.field;
   play.rules = rules;
   for (int i = 0; i < puzzle.pairCount(); ++i) play.pairs.push_back(puzzle.pairToPlay(i));
-  // The stored answer's last turn makes the goal chain; a stored placement that cannot be
-  // played leaves the goal at 0.
-  Field field = puzzle.field;
-  settle(field);
-  for (int i = 0; i < puzzle.pairCount(); ++i) {
-    const TurnResult turn = playTurn(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i), {});
-    if (!turn.played) return play;
-    play.goal = turn.chainLength();
-  }
+  play.goal = puzzleGoal(puzzle);
   return play;
 }
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "field/field.h"
+#include "field/pair_landing.h"
 #include "play/chain_timeline.h"
 #include "play/falling_pair.h"
 #include "puzzlegen/puzzle.h"
-#include "rules/pair_landing.h"
 #include "rules/rule_set.h"
 
 // What the player is asked to do with which pieces.

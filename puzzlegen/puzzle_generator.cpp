@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "puzzlegen/pair_sequences.h"
+#include "puzzlegen/real_rule_puzzles.h"
 #include "random/draw_batch.h"
 #include "random/shuffle.h"
 
@@ -68,6 +69,13 @@ void shuffledOrder(RandomSource& random, std::size_t count, std::vector<std::uin
     }
     std::swap(order[i - 1], order[j]);
   }
+}
+
+// The number of puzzles made; with realRules on, only those whose stored answer the real rules
+// allow are kept first, in their order. Runs after every draw of the generation.
+std::int32_t puzzlesKept(PuzzleGenerator& generator) {
+  if (generator.realRules) keepRealRulePuzzles(generator.puzzles);
+  return static_cast<std::int32_t>(generator.puzzles.size());
 }
 
 }  // namespace
@@ -136,7 +144,7 @@ std::int32_t generatePuzzles(PuzzleGenerator& generator, RandomSource& random) {
       puzzle->field.cells[sequence[j].secondCell] = Empty;
     }
   }
-  return static_cast<std::int32_t>(count);
+  return puzzlesKept(generator);
 }
 
 std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator, RandomSource& random) {
@@ -144,5 +152,5 @@ std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator, RandomSource& rand
   if (generator.turnCount < 1 || generator.turnCount > MaxTurnCount) return 0;
   extractPairsPlain(generator, generator.sourceField, 0, generator.turnCount);
   shuffleAndOrient(random, generator.puzzles);
-  return static_cast<std::int32_t>(generator.puzzles.size());
+  return puzzlesKept(generator);
 }

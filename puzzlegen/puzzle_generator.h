@@ -17,9 +17,9 @@ struct PuzzleGenerator {
   Field sourceField;            // the chain field puzzles are made from
   std::vector<Puzzle> puzzles;  // the result of the last generation
   std::int32_t turnCount = 0;   // pairs per puzzle, 1 to MaxTurnCount
-  // Real rules: keepRealRulePuzzles (rules/real_rule_puzzles.h) keeps only the puzzles whose
-  // stored answer can be played under them. generatePuzzles itself ignores the flag, so its
-  // draws are the same either way.
+  // Real rules: generatePuzzles keeps only the puzzles whose stored answer can be played under
+  // them (puzzlegen/real_rule_puzzles.h). It filters after all its draws, so the draws are the
+  // same either way.
   bool realRules = false;
   // The path being explored: entry d is the pair lifted at depth d.
   std::array<PairPlacement, MaxTurnCount> placementPath{};
@@ -31,13 +31,15 @@ struct PuzzleGenerator {
 };
 
 // Replaces puzzles with every way to lift turnCount pairs off sourceField, shuffled, each pair
-// oriented at random with draws from `random`, reusing the list's memory. Builds each puzzle
-// once from its pair sequence; fields the sequences do not take go to generatePuzzlesPlain.
-// Returns the number of puzzles.
+// oriented at random with draws from `random`, reusing the list's memory; with realRules on,
+// then keeps those whose stored answer the real rules allow. Builds each puzzle once from its
+// pair sequence; fields the sequences do not take go to generatePuzzlesPlain. Returns the number
+// of puzzles.
 std::int32_t generatePuzzles(PuzzleGenerator& generator, RandomSource& random);
 
 // generatePuzzles as a list of puzzles built in the order found, by extractPairsPlain, then
-// shuffled and oriented in place: the reference for the faster one.
+// shuffled and oriented in place (and with realRules on filtered): the reference for the
+// faster one.
 std::int32_t generatePuzzlesPlain(PuzzleGenerator& generator, RandomSource& random);
 
 // Lifts pairs at this depth in all 11 placements, on a copy of the field per placement, and

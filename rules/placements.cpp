@@ -1,6 +1,6 @@
 #include "rules/placements.h"
 
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 #include "rules/real_rules.h"
 
 PlacementList pairPlacements(PairColors colors) {

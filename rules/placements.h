@@ -4,7 +4,7 @@
 #include <array>
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 #include "rules/rule_set.h"
 
 inline constexpr int MaxPairPlacements = 22;

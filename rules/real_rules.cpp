@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "rules/pair_landing.h"
-
 ColumnSpan reachableColumns(const Field& field) {
   std::array<int, FieldColumns> heights{};
   for (int column = 1; column <= FieldColumns; ++column) {
@@ -19,4 +17,11 @@ bool placementReachable(const Field& field, PairPlacement placement) {
 
 bool gameIsLost(const Field& field) {
   return field.cellAt(EntryColumn, LossRow) != Empty;
+}
+
+bool realRuleCellsEmpty(const Field& field) {
+  for (int column = 1; column <= FieldColumns; ++column) {
+    if (columnHeight(field, column) > realRulesHighest(column)) return false;
+  }
+  return true;
 }

@@ -5,14 +5,22 @@
 //     placement can be reached exactly when every column from column 3 to each column the pair
 //     occupies, both included, has height 11 or less (turning it needs the same room).
 //  2. When column 3, row 12 holds a piece after a turn has settled, the game is lost.
-//  3. Pieces in row 13 never vanish (as under today's rules).
+//  3. Pieces in row 13 never vanish (as under today's rules); a pair passes through it, but a
+//     field played by the real rules holds nothing there.
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 
 inline constexpr int EntryColumn = 3;
-inline constexpr int BlockingHeight = 12;  // a column this high cannot be entered
-inline constexpr int LossRow = 12;         // a piece here in the entry column loses
+inline constexpr int HiddenRow = FieldRows;  // row 13: passed through, never rested in
+inline constexpr int BlockingHeight = 12;    // a column this high cannot be entered
+inline constexpr int LossRow = 12;           // a piece here in the entry column loses
+
+// The highest row a piece of a field played by the real rules rests in: below the hidden row,
+// and in the entry column below the loss cell.
+constexpr int realRulesHighest(int column) {
+  return column == EntryColumn ? LossRow - 1 : HiddenRow - 1;
+}
 
 // A run of columns first..last; empty when last < first.
 struct ColumnSpan {
@@ -41,3 +49,7 @@ bool placementReachable(const Field& field, PairPlacement placement);
 
 // True when column 3, row 12 holds a piece (rule 2: after a settled turn, the game is lost).
 bool gameIsLost(const Field& field);
+
+// True when the hidden row and the loss cell (column 3, row 12) are empty: the real rules can
+// hold the field.
+bool realRuleCellsEmpty(const Field& field);

@@ -1,6 +1,6 @@
 #include "rules/turn.h"
 
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 #include "rules/placements.h"
 #include "rules/real_rules.h"
 

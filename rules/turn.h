@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 #include "rules/rule_set.h"
 #include "rules/vanishing.h"
 

@@ -86,3 +86,7 @@ std::vector<VanishStep> fireChain(Field& field) {
     steps.push_back(std::move(step));
   }
 }
+
+int chainLength(Field field) {
+  return static_cast<int>(fireChain(field).size());
+}

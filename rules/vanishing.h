@@ -1,13 +1,19 @@
 #pragma once
 // Vanishing under the game's rule, cell by cell on a Field: a group of four or more pieces of
 // one colour within rows 1-12 vanishes; ojama never forms a group, but an ojama in rows 1-12
-// next to a vanishing piece vanishes with it; then the pieces above fall, and again. (The
-// simulator of field/chain_simulator.h groups ojama like a colour; this is the game's rule.)
+// next to a vanishing piece vanishes with it; then the pieces above fall, and again. This is the
+// one rule by which the whole program fires chains; rules/board_chain.h is its bit-board form.
 
 #include <vector>
 
-#include "field/chain_simulator.h"
 #include "field/field.h"
+
+// One colour group that vanished in a chain step.
+struct VanishedGroup {
+  CellCode color = Empty;
+  int size = 0;
+  std::vector<int> cells;  // element indexes into Field::cells, in the order they were found
+};
 
 // What vanishes together in one step of a chain.
 struct VanishStep {
@@ -25,3 +31,6 @@ void clearVanishing(Field& field, const VanishStep& step);
 // Fires the field's chain in place: vanishes, settles, and again until nothing vanishes.
 // Returns the steps in order; their number is the chain's length.
 std::vector<VanishStep> fireChain(Field& field);
+
+// The length of the chain the field fires: fireChain on a copy.
+int chainLength(Field field);

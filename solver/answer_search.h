@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "field/bitboard.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 #include "rules/placements.h"
 #include "solver/answers.h"
 #include "solver/first_vanish_boards.h"

@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "field/bitboard_groups.h"
+#include "field/pair_landing.h"
 #include "rules/board_chain.h"
-#include "rules/pair_landing.h"
 #include "rules/placements.h"
 #include "rules/real_rules.h"
 #include "solver/answer_search.h"

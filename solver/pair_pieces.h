@@ -7,8 +7,7 @@
 
 #include "field/bitboard.h"
 #include "field/bitboard_groups.h"
-#include "puzzlegen/puzzle.h"
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 #include "rules/real_rules.h"
 #include "solver/answer_search.h"
 #include "solver/landing_marks.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 #include "rules/placements.h"
 #include "rules/turn.h"
 #include "solver/answers.h"

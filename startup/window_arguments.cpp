@@ -1,39 +1,13 @@
 #include "startup/window_arguments.h"
 
 #include <cstdint>
-#include <limits>
+
+#include "text/plain_number.h"
+#include "text/shown_text.h"
 
 namespace {
 
-// The argument as it can be shown on one line: control bytes as \n or \xNN.
-std::string shown(const std::string& argument) {
-  constexpr char Hex[] = "0123456789abcdef";
-  std::string text = "'";
-  for (const char c : argument) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      text += "\\n";
-    } else if (byte < 0x20 || byte == 0x7f) {
-      text += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xf]};
-    } else {
-      text += c;
-    }
-  }
-  return text + "'";
-}
-
-// The seed written in plain decimal digits, or nothing when it is empty, signed, prefixed or too
-// large for the random source.
-std::optional<unsigned> seedFrom(const std::string& text) {
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  return static_cast<unsigned>(value);
-}
+constexpr std::int64_t LargestSeed = UINT32_MAX;
 
 }  // namespace
 
@@ -54,15 +28,13 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments) {
     } else if (argument.starts_with("--seed=")) {
       seedText = argument.substr(7);
     } else {
-      return fail("unknown argument " + shown(argument) + " (use --seed S)");
+      return fail("unknown argument '" + shownText(argument) + "' (use --seed S)");
     }
     if (!seedText) continue;
     if (result.seed) return fail("--seed given twice");
-    result.seed = seedFrom(*seedText);
-    if (!result.seed) {
-      return fail("--seed must be a plain decimal number from 0 to 4294967295, not " +
-                  shown(*seedText));
-    }
+    const std::optional<std::int64_t> seed = plainDecimal(*seedText, 0, LargestSeed);
+    if (!seed) return fail(shownText(plainDecimalRefusal("--seed", 0, LargestSeed, *seedText)));
+    result.seed = static_cast<unsigned>(*seed);
   }
   return result;
 }

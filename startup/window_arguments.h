@@ -11,8 +11,8 @@ struct WindowArguments {
   std::string error;  // one line, arguments shown escaped; empty when the arguments are good
 };
 
-// Reads "--seed S" or "--seed=S" (S plain decimal, 0 to 4294967295) and "--help"; anything
-// else, a repeated seed or a malformed number is an error.
+// Reads "--seed S" or "--seed=S" (S plain decimal, 0 to 4294967295, read as the command line
+// reads it) and "--help"; anything else, a repeated seed or a malformed number is an error.
 WindowArguments readWindowArguments(const std::vector<std::string>& arguments);
 
 // The usage text shown for --help.

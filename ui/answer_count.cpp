@@ -1,28 +1,15 @@
 #include "ui/answer_count.h"
 
-#include "field/chain_simulator.h"
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
+#include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
-namespace {
-
-// The chain length the puzzle's stored answer fires: the chain count of its chain field.
-int storedAnswerChain(const Puzzle& puzzle) {
-  Field field = puzzle.field;
-  for (int i = 0; i < puzzle.pairCount(); ++i) {
-    if (!dropPair(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i))) return 0;
-  }
-  return static_cast<int>(simulateChain(field).size());
-}
-
-}  // namespace
-
 std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleSet rules) {
   if (puzzle.pairCount() == 0) return 0;
-  const int goal = storedAnswerChain(puzzle);
+  const int goal = puzzleGoal(puzzle);
   if (goal == 0) return 0;
   return solver.countPuzzleAnswers(puzzle, goal, rules);
 }

@@ -1,7 +1,5 @@
 #include "ui/background_work.h"
 
-#include "rules/real_rule_puzzles.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -93,7 +91,6 @@ bool startOneAnswerCollection(UiState& state) {
       if (control.cancelRequested()) return worker::Outcome();
       generator.sourceField = fields[i];
       generatePuzzles(generator, random);
-      keepRealRulePuzzles(generator);
       for (const Puzzle& puzzle : generator.puzzles) {
         if (control.cancelRequested()) return worker::Outcome();
         if (countShownAnswers(solver, puzzle, rules) == 1) {

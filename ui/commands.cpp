@@ -5,7 +5,6 @@
 
 #include "export/links.h"
 #include "kit/kit.h"
-#include "rules/real_rule_puzzles.h"
 #include "ui/answer_count.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
@@ -28,7 +27,6 @@ void runPuzzleGeneration(UiState& state) {
   generator.sourceField = state.chainFields.shown;
   generator.realRules = state.realRules;
   generatePuzzles(generator, state.random);
-  keepRealRulePuzzles(generator);
   if (generator.puzzles.empty()) {
     showNoPuzzlesMade(state);
     return;

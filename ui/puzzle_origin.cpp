@@ -2,15 +2,14 @@
 
 #include <cstddef>
 
-#include "field/chain_simulator.h"
+#include "puzzlegen/puzzle_goal.h"
 #include "ui/ui_state.h"
 
 void notePuzzleOrigin(UiState& state) {
   PuzzleOrigin& origin = state.puzzleOrigin;
   origin.chainField = state.chainFields.shown;
   origin.chainIndex = state.chainFields.index;
-  Field fired = state.chainFields.shown;
-  origin.chainLength = static_cast<std::int32_t>(simulateChain(fired).size());
+  origin.chainLength = chainFieldGoal(state.chainFields.shown);
 }
 
 bool puzzleFromAnotherChainField(const UiState& state) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "field/chain_simulator.h"
 #include "field/field_text.h"
 #include "field/groups.h"
 #include "random/random_source.h"
+#include "rules/vanishing.h"
 #include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
@@ -57,7 +57,7 @@ TEST_P(EveryChainField, FiresExactlyItsChainAndEndsEmpty) {
     EXPECT_TRUE(isSettled(result)) << fieldText(result);
     EXPECT_EQ(pieces(result), 4 * static_cast<int>(colors.size()));
     Field played = result;
-    const std::vector<ChainStep> steps = simulateChain(played);
+    const std::vector<VanishStep> steps = fireChain(played);
     ASSERT_EQ(steps.size(), colors.size()) << fieldText(result);
     for (size_t i = 0; i < steps.size(); ++i) {
       ASSERT_EQ(steps[i].groups.size(), 1u) << "step " << i + 1 << " of " << fieldText(result);
@@ -86,7 +86,7 @@ TEST(ChainSearch, TheFirstGroupToVanishOpensToTheTopAtRowNineOrLower) {
   const SearchRun run = search(8, {Blue, Red, Green});
   for (const Field& result : run.results) {
     Field played = result;
-    const std::vector<ChainStep> steps = simulateChain(played);
+    const std::vector<VanishStep> steps = fireChain(played);
     ASSERT_FALSE(steps.empty());
     bool exposed = false;
     for (const int index : steps[0].groups[0].cells) {
@@ -106,13 +106,27 @@ TEST(ChainSearch, OneStepOnTheEmptyFieldFindsTheThirtySixFlatPlacements) {
   EXPECT_EQ(run.console, ">探索開始\n>発見:36\n");
 }
 
+// The chain as the search builds it: the colour groups vanish step by step and the ojama stay
+// where they are (the game's rule also takes an ojama beside a vanishing group; the command
+// line leaves out the fields where that changes the chain). Returns the number of steps.
+int chainLeavingTheOjama(Field& field) {
+  int steps = 0;
+  for (VanishStep step = findVanishing(field); !step.empty(); step = findVanishing(field)) {
+    step.ojamaCells.clear();
+    clearVanishing(field, step);
+    settle(field);
+    ++steps;
+  }
+  return steps;
+}
+
 TEST(ChainSearch, BuildsOnTheStartFieldWithoutChangingItsPieces) {
   const Field start = picture({"O....O", "OO..OO"});
   const SearchRun run = search(7, {Blue, Yellow}, start);
   ASSERT_FALSE(run.results.empty());
   for (const Field& result : run.results) {
     Field played = result;
-    ASSERT_EQ(simulateChain(played).size(), 2u);
+    ASSERT_EQ(chainLeavingTheOjama(played), 2);
     EXPECT_TRUE(sameField(start, played));
   }
 }

@@ -10,7 +10,7 @@
 
 #include "collect/threaded_answers.h"
 #include "field/field_text.h"
-#include "rules/real_rule_puzzles.h"
+#include "puzzlegen/real_rule_puzzles.h"
 #include "solver/answers.h"
 #include "tests/support/step_colors.h"
 
@@ -49,7 +49,7 @@ TEST(AnswersOnThreads, CountLikeOneSolverForAnyNumberOfThreads) {
   std::vector<std::int64_t> expected;
   for (const Puzzle& puzzle : puzzles) expected.push_back(solver.countPuzzleAnswers(puzzle, 3));
   for (const unsigned threads : {1u, 2u, 3u, 8u}) {
-    EXPECT_EQ(countAnswersOnThreads(puzzles, 3, RuleSet{}, threads), expected)
+    EXPECT_EQ(countAnswersOnThreads(puzzles, RuleSet{}, threads), expected)
         << threads << " threads";
   }
 }
@@ -62,8 +62,8 @@ TEST(AnswersOnThreads, MorePuzzlesThanThreadsOrNone) {
   const std::vector<std::int64_t> expected{solver.countPuzzleAnswers(few[0], 2),
                                            solver.countPuzzleAnswers(few[1], 2),
                                            solver.countPuzzleAnswers(few[2], 2)};
-  EXPECT_EQ(countAnswersOnThreads(few, 2, RuleSet{}, 16), expected);
-  EXPECT_TRUE(countAnswersOnThreads({}, 2, RuleSet{}, 4).empty());
+  EXPECT_EQ(countAnswersOnThreads(few, RuleSet{}, 16), expected);
+  EXPECT_TRUE(countAnswersOnThreads({}, RuleSet{}, 4).empty());
 }
 
 TEST(CollectPuzzles, SameListAndDrawsForOneOrTwoThreads) {

@@ -6,9 +6,10 @@
 #include <sstream>
 
 #include "chaingen/chain_search.h"
-#include "field/chain_simulator.h"
 #include "field/groups.h"
+#include "field/pair_landing.h"
 #include "random/random_source.h"
+#include "rules/vanishing.h"
 #include "tests/support/field_picture.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST(GeneratePuzzles, EveryPuzzleReplaysIntoItsChain) {
           }
         }
         ASSERT_TRUE(sameField(chainField, board));
-        EXPECT_EQ(simulateChain(board).size(), 4u);
+        EXPECT_EQ(chainLength(board), 4);
       }
     }
   }

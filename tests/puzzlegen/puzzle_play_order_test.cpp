@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/pair_landing.h"
 #include "puzzlegen/puzzle.h"
 #include "tests/support/field_picture.h"
 

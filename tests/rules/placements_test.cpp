@@ -9,7 +9,7 @@
 #include <random>
 #include <tuple>
 
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "field/groups.h"
 #include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
@@ -84,17 +85,78 @@ TEST(FindVanishing, NamesTheCellsOfOneStepAndClearingLeavesThePiecesAbove) {
   EXPECT_TRUE(findVanishing(cleared).groups.size() == 1u);
 }
 
-TEST(FireChain, AgreesWithTheChainSimulatorWhereNoOjamaIsInvolved) {
+TEST(FireChain, FiresEachStepAfterThePiecesAboveDrop) {
+  Field field = picture({
+      "G.....",
+      "RG....",
+      "RG....",
+      "RRG...",
+  });
+  const std::vector<VanishStep> steps = fireChain(field);
+  ASSERT_EQ(steps.size(), 2u);
+  ASSERT_EQ(steps[0].groups.size(), 1u);
+  EXPECT_EQ(steps[0].groups[0].color, Red);
+  EXPECT_EQ(steps[0].groups[0].size, 4);
+  ASSERT_EQ(steps[1].groups.size(), 1u);
+  EXPECT_EQ(steps[1].groups[0].color, Green);
+  EXPECT_EQ(steps[1].groups[0].size, 4);
+  EXPECT_EQ(field, Field{});
+}
+
+TEST(FireChain, GroupsVanishingTogetherAreOneStepAndRowThirteenNeverCounts) {
+  Field field;
+  for (int row = 1; row <= 13; ++row) field.at(3, row) = row % 2 ? Green : Blue;
+  for (int row = 10; row <= 13; ++row) field.at(1, row) = Yellow;  // three counted, one in row 13
+  for (int row = 1; row <= 9; ++row) field.at(1, row) = row % 2 ? Red : Blue;
+  Field still = field;
+  EXPECT_TRUE(fireChain(still).empty());
+  EXPECT_EQ(still, field);
+  EXPECT_EQ(chainLength(field), 0);
+
+  Field pair = picture({"RR..BB", "RR..BB"});
+  EXPECT_EQ(chainLength(pair), 1);
+  const std::vector<VanishStep> steps = fireChain(pair);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].groups.size(), 2u);
+  EXPECT_EQ(pair, Field{});
+}
+
+// The cells of the groups of four or more as the chain search's group rule counts them
+// (field/groups.h), sorted.
+std::vector<int> cellsInGroupsOfFour(const Field& field) {
+  std::vector<int> cells;
+  for (int column = 1; column <= FieldColumns; ++column) {
+    for (int row = 1; row < FieldRows; ++row) {
+      const CellCode code = field.cellAt(column, row);
+      VisitGrid grid;
+      if (code != Empty && countGroup(field, column, row, code, grid) >= 4) {
+        cells.push_back((column - 1) * FieldRows + (row - 1));
+      }
+    }
+  }
+  return cells;
+}
+
+TEST(FireChain, VanishesWhatTheGroupRuleCountsWhereNoOjamaIsInvolved) {
   std::mt19937 random(3);
   int chains = 0;
   for (int trial = 0; trial < 3000; ++trial) {
     Field field = randomSettledField(random);
     if (std::count(field.cells.begin(), field.cells.end(), Ojama) > 0) continue;
-    Field simulated = field;
-    const std::size_t expected = simulateChain(simulated).size();
-    ASSERT_EQ(fireChain(field).size(), expected);
-    ASSERT_TRUE(sameField(simulated, field));
-    chains += expected > 1 ? 1 : 0;
+    int steps = 0;
+    for (VanishStep step = findVanishing(field); !step.empty(); step = findVanishing(field)) {
+      std::vector<int> cells;
+      for (const VanishedGroup& group : step.groups) {
+        cells.insert(cells.end(), group.cells.begin(), group.cells.end());
+      }
+      std::sort(cells.begin(), cells.end());
+      ASSERT_EQ(cells, cellsInGroupsOfFour(field)) << fieldText(field);
+      clearVanishing(field, step);
+      settle(field);
+      ++steps;
+    }
+    ASSERT_TRUE(cellsInGroupsOfFour(field).empty()) << fieldText(field);
+    chains += steps > 1 ? 1 : 0;
   }
   EXPECT_GT(chains, 50);  // the fields did make chains of two or more steps
 }

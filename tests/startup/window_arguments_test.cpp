@@ -39,7 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"Seed", {"--seed", "12345"}, 12345u, false},
                       GoodCase{"SeedJoined", {"--seed=7"}, 7u, false},
                       GoodCase{"Zero", {"--seed", "0"}, 0u, false},
-                      GoodCase{"LeadingZeroIsStillDecimal", {"--seed", "010"}, 10u, false},
                       GoodCase{"Largest", {"--seed", "4294967295"}, 4294967295u, false},
                       GoodCase{"Help", {"--help"}, std::nullopt, true}),
     CaseName());
@@ -79,5 +78,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"NewlineShownEscaped", {"a\nb"}, "'a\\nb'"},
                       BadCase{"ControlByteShownEscaped", {"a\x01"}, "'a\\x01'"}),
     CaseName());
+
+// The seed as the command line reads it: the same text gives the same seed, or the same line
+// the command line prints after "kwizblib-cli: ".
+struct SeedCase {
+  const char* name;
+  std::string typed;
+  std::optional<unsigned> seed;
+  const char* error;  // the whole line when refused
+};
+
+void PrintTo(const SeedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SeedAsOnTheCommandLine : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(SeedAsOnTheCommandLine, GivesTheSameSeedOrTheSameLine) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--seed", GetParam().typed}, {"--seed=" + GetParam().typed}}) {
+    const WindowArguments read = readWindowArguments(arguments);
+    EXPECT_EQ(read.seed, GetParam().seed) << arguments.size() << " arguments";
+    EXPECT_EQ(read.error, GetParam().error) << arguments.size() << " arguments";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SeedAsOnTheCommandLine,
+    ::testing::Values(
+        SeedCase{"Zero", "0", 0u, ""}, SeedCase{"Plain", "2024", 2024u, ""},
+        SeedCase{"Largest", "4294967295", 4294967295u, ""},
+        SeedCase{"LeadingZero", "010", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '010'"},
+        SeedCase{"ZeroThenDigit", "01", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '01'"},
+        SeedCase{"TwoZeros", "00", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '00'"},
+        SeedCase{"OnePastTheLargest", "4294967296", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '4294967296'"},
+        SeedCase{"FarTooLarge", "99999999999999999999999", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not "
+                 "'99999999999999999999999'"},
+        SeedCase{"InvalidByteEscaped", "\xff", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '\\xFF'"},
+        SeedCase{"EscapeByteEscaped", "1\x1b", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '1\\x1B'"},
+        SeedCase{"ValidCharacterKeptWhole", "\xc3\xa9", std::nullopt,
+                 "--seed must be a plain decimal number from 0 to 4294967295, not '\xc3\xa9'"}),
+    CaseName());
+
+TEST(WindowArguments, UnknownArgumentShownAsTheCommandLineShowsIt) {
+  EXPECT_EQ(readWindowArguments({"--fast\xff"}).error,
+            "unknown argument '--fast\\xFF' (use --seed S)");
+}
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "export/links.h"
-#include "field/chain_simulator.h"
+#include "rules/vanishing.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
@@ -83,7 +83,7 @@ TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   EXPECT_EQ(state.chainFields.index, 0);
   // The field on display fires the chain the buttons show: red, then blue.
   Field played = state.chainFields.shown;
-  const std::vector<ChainStep> steps = simulateChain(played);
+  const std::vector<VanishStep> steps = fireChain(played);
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].groups.at(0).color, Red);
   EXPECT_EQ(steps[1].groups.at(0).color, Blue);

@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "field/field_text.h"
-#include "rules/real_rule_puzzles.h"
+#include "puzzlegen/real_rule_puzzles.h"
 #include "tests/support/screen_pixels.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame_drawing.h"

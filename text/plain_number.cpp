@@ -1,4 +1,4 @@
-#include "cli/plain_number.h"
+#include "text/plain_number.h"
 
 std::optional<std::int64_t> plainDecimal(std::string_view text, std::int64_t least,
                                          std::int64_t most) {
@@ -12,4 +12,10 @@ std::optional<std::int64_t> plainDecimal(std::string_view text, std::int64_t lea
   }
   if (value < least || value > most) return std::nullopt;
   return value;
+}
+
+std::string plainDecimalRefusal(std::string_view option, std::int64_t least, std::int64_t most,
+                                std::string_view text) {
+  return std::string(option) + " must be a plain decimal number from " + std::to_string(least) +
+         " to " + std::to_string(most) + ", not '" + std::string(text) + "'";
 }

@@ -1,8 +1,5 @@
-#include "rules/real_rule_puzzles.h"
+#include "puzzlegen/real_rule_puzzles.h"
 
-#include <algorithm>
-
-#include "rules/real_rules.h"
 #include "rules/turn.h"
 
 bool answerObeysRealRules(const Puzzle& puzzle) {
@@ -16,9 +13,6 @@ bool answerObeysRealRules(const Puzzle& puzzle) {
   return true;
 }
 
-std::int32_t keepRealRulePuzzles(PuzzleGenerator& generator) {
-  std::vector<Puzzle>& puzzles = generator.puzzles;
-  if (generator.realRules)
-    std::erase_if(puzzles, [](const Puzzle& p) { return !answerObeysRealRules(p); });
-  return static_cast<std::int32_t>(puzzles.size());
+void keepRealRulePuzzles(std::vector<Puzzle>& puzzles) {
+  std::erase_if(puzzles, [](const Puzzle& p) { return !answerObeysRealRules(p); });
 }

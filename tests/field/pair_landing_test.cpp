@@ -1,10 +1,11 @@
-// Where a dropped pair's pieces land, and that this agrees with the drop the puzzles use.
+// Where a dropped pair's pieces land, and that the drop agrees with a plain one, piece by piece.
 
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
@@ -95,23 +96,56 @@ TEST(LandsInField, AllowsRowThirteenButNoHigher) {
   }
 }
 
-TEST(PlacePair, BuildsTheSameFieldAsThePuzzlesDrop) {
+// The drop spelt out piece by piece: the piece that ends up lower is put on top of its column
+// first. False (field unchanged) when a piece would land outside the field.
+bool plainDrop(Field& field, PairPlacement placement, PairColors colors) {
+  int lowerColumn = placement.column;
+  CellCode lower = colors.color1;
+  int upperColumn = placement.column;
+  CellCode upper = colors.color2;
+  switch (placement.rotation) {
+    case 0:
+      std::swap(lower, upper);
+      break;
+    case 1:
+      upperColumn = placement.column + 1;
+      break;
+    case 2:
+      break;
+    case 3:
+      upperColumn = placement.column - 1;
+      break;
+    default:
+      return false;
+  }
+  Field dropped = field;
+  for (const auto& [column, piece] :
+       {std::pair{lowerColumn, lower}, std::pair{upperColumn, upper}}) {
+    const int height = columnHeight(dropped, column);
+    if (height >= FieldRows) return false;  // full, or outside the field
+    dropped.at(column, height + 1) = piece;
+  }
+  field = dropped;
+  return true;
+}
+
+TEST(DropPair, BuildsTheSameFieldAsThePlainDrop) {
   std::mt19937 random(11);
   for (int trial = 0; trial < 300; ++trial) {
     const Field field = randomSettledField(random);
     for (int column = 0; column <= FieldColumns + 1; ++column) {
-      for (int rotation = 0; rotation < 4; ++rotation) {
+      for (int rotation = -1; rotation <= 4; ++rotation) {
         const PairPlacement placement{column, rotation};
+        Field plain = field;
+        const bool plainFits = plainDrop(plain, placement, yellowOverBlue);
         Field dropped = field;
-        const bool fits = dropPair(dropped, placement, yellowOverBlue);
+        ASSERT_EQ(dropPair(dropped, placement, yellowOverBlue), plainFits)
+            << column << ":" << rotation << " on " << fieldText(field);
+        ASSERT_TRUE(sameField(plain, dropped)) << column << ":" << rotation;
         PairLanding landing;
         const bool lands =
             landPair(field, placement, yellowOverBlue, landing) && landsInField(landing);
-        ASSERT_EQ(lands, fits) << column << ":" << rotation << " on " << fieldText(field);
-        if (!lands) continue;
-        Field placed = field;
-        placePair(placed, landing);
-        ASSERT_TRUE(sameField(dropped, placed)) << column << ":" << rotation;
+        ASSERT_EQ(lands, plainFits) << column << ":" << rotation;
       }
     }
   }

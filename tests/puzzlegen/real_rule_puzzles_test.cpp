@@ -1,10 +1,12 @@
 // The real-rules filter of generated puzzles: a stored answer that cannot be reached or that
-// loses is refused; the filter keeps the order and the draws of the unfiltered generation.
+// loses is refused; generatePuzzles with realRules on keeps the order and the draws of the
+// unfiltered generation.
 
-#include "rules/real_rule_puzzles.h"
+#include "puzzlegen/real_rule_puzzles.h"
 
 #include <gtest/gtest.h>
 
+#include "puzzlegen/puzzle_generator.h"
 #include "tests/support/case_names.h"
 #include "tests/support/field_picture.h"
 
@@ -69,40 +71,53 @@ Field tallField() {
                   "RB....", "RY....", "RB....", "RY...."});
 }
 
-TEST(KeepRealRulePuzzles, KeepsTheObeyingOnesInOrderWithTheSameDraws) {
-  PuzzleGenerator all;
-  all.sourceField = tallField();
-  all.turnCount = 2;
-  RandomSource allRandom(11);
-  generatePuzzles(all, allRandom);
+using Generate = std::int32_t (*)(PuzzleGenerator&, RandomSource&);
 
-  PuzzleGenerator kept;
-  kept.sourceField = all.sourceField;
-  kept.turnCount = 2;
-  kept.realRules = true;
-  RandomSource keptRandom(11);
-  generatePuzzles(kept, keptRandom);
-  keepRealRulePuzzles(kept);
-
-  std::vector<Puzzle> expected;
-  for (const Puzzle& puzzle : all.puzzles) {
-    if (answerObeysRealRules(puzzle)) expected.push_back(puzzle);
-  }
-  ASSERT_FALSE(expected.empty());
-  ASSERT_LT(expected.size(), all.puzzles.size());
-  EXPECT_EQ(kept.puzzles, expected);
-  EXPECT_EQ(keptRandom.draw15(), allRandom.draw15());
-}
-
-TEST(KeepRealRulePuzzles, ChangesNothingWithTheFlagOff) {
+PuzzleGenerator tallGenerator(bool realRules) {
   PuzzleGenerator generator;
   generator.sourceField = tallField();
   generator.turnCount = 2;
-  RandomSource random(11);
-  generatePuzzles(generator, random);
-  const std::vector<Puzzle> before = generator.puzzles;
-  EXPECT_EQ(keepRealRulePuzzles(generator), static_cast<std::int32_t>(before.size()));
-  EXPECT_EQ(generator.puzzles, before);
+  generator.realRules = realRules;
+  return generator;
+}
+
+TEST(GeneratePuzzlesUnderTheRealRules, KeepTheObeyingOnesInOrderWithTheSameDraws) {
+  for (const Generate generate : {&generatePuzzles, &generatePuzzlesPlain}) {
+    PuzzleGenerator all = tallGenerator(false);
+    RandomSource allRandom(11);
+    const std::int32_t allCount = generate(all, allRandom);
+    EXPECT_EQ(allCount, static_cast<std::int32_t>(all.puzzles.size()));
+
+    PuzzleGenerator kept = tallGenerator(true);
+    RandomSource keptRandom(11);
+    const std::int32_t count = generate(kept, keptRandom);
+
+    std::vector<Puzzle> expected;
+    for (const Puzzle& puzzle : all.puzzles) {
+      if (answerObeysRealRules(puzzle)) expected.push_back(puzzle);
+    }
+    ASSERT_FALSE(expected.empty());
+    ASSERT_LT(expected.size(), all.puzzles.size());
+    EXPECT_EQ(kept.puzzles, expected);
+    EXPECT_EQ(count, static_cast<std::int32_t>(expected.size()));
+    EXPECT_EQ(keptRandom.draw15(), allRandom.draw15());
+  }
+}
+
+TEST(GeneratePuzzlesUnderTheRealRules, AGeneratorReusedWithTheFlagOffKeepsEveryPuzzleAgain) {
+  PuzzleGenerator fresh = tallGenerator(false);
+  RandomSource freshRandom(11);
+  generatePuzzles(fresh, freshRandom);
+
+  PuzzleGenerator reused = tallGenerator(true);
+  RandomSource firstRandom(11);
+  generatePuzzles(reused, firstRandom);
+  ASSERT_LT(reused.puzzles.size(), fresh.puzzles.size());
+  reused.realRules = false;
+  RandomSource reusedRandom(11);
+  const std::int32_t count = generatePuzzles(reused, reusedRandom);
+  EXPECT_EQ(count, static_cast<std::int32_t>(fresh.puzzles.size()));
+  EXPECT_EQ(reused.puzzles, fresh.puzzles);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
-// Where the pieces of a dropped pair land: each piece on top of its column, and of a vertical
-// pair the lower piece first.
+// The drop of a pair: where its pieces land (each on top of its column, of a vertical pair the
+// lower piece first) and the field with them on.
 
 #include <array>
 
 #include "field/field.h"
-#include "puzzlegen/puzzle.h"
+#include "field/pair.h"
 
 // One piece of a dropped pair and the cell it lands in.
 struct PieceLanding {
@@ -21,13 +21,6 @@ struct PairLanding {
   bool operator==(const PairLanding&) const = default;
 };
 
-// The column of the pair's second piece: the first's, or one to its right or left.
-inline int secondColumn(PairPlacement placement) {
-  if (placement.rotation == 1) return placement.column + 1;
-  if (placement.rotation == 3) return placement.column - 1;
-  return placement.column;
-}
-
 // The cells a pair dropped at the placement lands in; false when a piece's column lies outside
 // columns 1-6 or the rotation is not 0-3.
 bool landPair(const Field& field, PairPlacement placement, PairColors colors, PairLanding& landing);
@@ -37,3 +30,7 @@ bool landsInField(const PairLanding& landing);
 
 // Puts the landed pieces into their cells; both must land in the field.
 void placePair(Field& field, const PairLanding& landing);
+
+// Drops one pair onto the tops of the columns as the player would place it. False (field
+// unchanged) when a piece would land outside the field.
+bool dropPair(Field& field, PairPlacement placement, PairColors colors);

@@ -1,4 +1,4 @@
-#include "rules/pair_landing.h"
+#include "field/pair_landing.h"
 
 bool landPair(const Field& field, PairPlacement placement, PairColors colors,
               PairLanding& landing) {
@@ -26,4 +26,11 @@ bool landsInField(const PairLanding& landing) {
 
 void placePair(Field& field, const PairLanding& landing) {
   for (const PieceLanding& piece : landing.pieces) field.at(piece.column, piece.row) = piece.color;
+}
+
+bool dropPair(Field& field, PairPlacement placement, PairColors colors) {
+  PairLanding landing;
+  if (!landPair(field, placement, colors, landing) || !landsInField(landing)) return false;
+  placePair(field, landing);
+  return true;
 }

@@ -1,0 +1,64 @@
+// The collect command: a chain search, the puzzles of every chain field found, and their answer
+// counts on several threads.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "chaingen/chain_search.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "collect/collected_puzzles.h"
+#include "field/field_text.h"
+#include "random/random_source.h"
+
+namespace {
+
+// The threads asked for, or one per core.
+unsigned threadsFrom(const Settings& settings) {
+  if (settings.threads)
+    return static_cast<unsigned>(numberFrom(*settings.threads, "--threads", 1, 256));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+void setUpCollect(CLI::App& command, Settings& settings) {
+  addChain(command, settings, "One colour letter per step (R G B Y)");
+  addTurns(command, settings);
+  addSeed(command, settings);
+  command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
+  addRealRules(command, settings);
+  command
+      .add_option("--threads", settings.threads,
+                  "Threads counting answers, 1 to 256 (default: one per core); the output is the "
+                  "same for any number")
+      ->type_name("INT");
+}
+
+int runCollect(const Settings& settings, Output output) {
+  ChainFieldGenerator search;
+  search.console = &output.console;
+  setChain(search, settings);
+  CollectSettings collect;
+  collect.turns = turnsFrom(settings);
+  collect.unique = settings.unique;
+  collect.realRules = settings.realRules;
+  collect.threads = threadsFrom(settings);
+  RandomSource random(seedFrom(settings));
+  const std::vector<CollectedPuzzle> collected = collectPuzzles(search, collect, random);
+  for (const CollectedPuzzle& found : collected) {
+    output.results << fieldText(found.chainField) << ' ' << puzzleLine(found.puzzle) << ' '
+                   << found.answers << '\n';
+  }
+  if (collected.empty()) {
+    output.console << "kwizblib-cli: no puzzle: "
+                   << (search.results.empty() ? "the search found no chain field"
+                                              : "no chain field found gave one")
+                   << '\n';
+    return StatusNothingMade;
+  }
+  return StatusDone;
+}

@@ -1,0 +1,63 @@
+// The puzzles command: the puzzles of one chain field, with their answer counts when asked.
+
+#include <CLI/CLI.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "puzzlegen/puzzle_goal.h"
+#include "random/random_source.h"
+#include "rules/rule_set.h"
+#include "solver/answers.h"
+
+namespace {
+
+// The puzzle lines, with --answers their answer counts, with --unique only one-answer puzzles.
+// The goal is the chain the field fires.
+void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator,
+                      std::ostream& results) {
+  std::vector<std::int64_t> counts;
+  if (settings.answers || settings.unique) {
+    const int goal = chainFieldGoal(generator.sourceField);
+    AnswerSolver solver;
+    for (const Puzzle& puzzle : generator.puzzles) {
+      counts.push_back(solver.countPuzzleAnswers(puzzle, goal, RuleSet{settings.realRules}));
+    }
+  }
+  for (std::size_t i = 0; i < generator.puzzles.size(); ++i) {
+    if (settings.unique && counts[i] != 1) continue;
+    results << puzzleLine(generator.puzzles[i]);
+    if (settings.answers) results << ' ' << counts[i];
+    results << '\n';
+  }
+}
+
+}  // namespace
+
+void setUpPuzzles(CLI::App& command, Settings& settings) {
+  command.add_option("--field", settings.field, "The chain field")->required();
+  addTurns(command, settings);
+  addSeed(command, settings);
+  command.add_flag("--answers", settings.answers,
+                   "Add each puzzle's answer count as a fifth column");
+  command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
+  addRealRules(command, settings);
+}
+
+int runPuzzles(const Settings& settings, Output output) {
+  PuzzleGenerator generator;
+  generator.turnCount = turnsFrom(settings);
+  generator.sourceField = fieldFrom(settings.field, "--field");
+  generator.realRules = settings.realRules;
+  RandomSource random(seedFrom(settings));
+  generatePuzzles(generator, random);
+  writePuzzleLines(settings, generator, output.results);
+  if (generator.puzzles.empty()) {
+    output.console << "kwizblib-cli: " << noPuzzleReason(generator.turnCount) << '\n';
+  }
+  return StatusDone;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The options of every command as typed; each command reads the ones it set up. Numbers stay
+// text until read as plain decimal, so that no prefix or sign slips through.
+
+#include <optional>
+#include <string>
+
+struct Settings {
+  std::string count;
+  std::string colors;
+  std::optional<std::string> seed;
+  std::optional<std::string> from;
+  std::optional<std::string> visitLimit;
+  std::string field;
+  std::string turns;
+  // solve
+  std::optional<std::string> startField;
+  std::optional<std::string> pairs;
+  std::optional<std::string> link;
+  std::optional<std::string> chain;
+  bool realRules = false;
+  // puzzles and collect
+  bool answers = false;
+  bool unique = false;
+  std::optional<std::string> threads;
+};

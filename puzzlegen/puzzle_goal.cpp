@@ -1,0 +1,16 @@
+#include "puzzlegen/puzzle_goal.h"
+
+#include "field/pair_landing.h"
+#include "rules/vanishing.h"
+
+int chainFieldGoal(const Field& chainField) {
+  return chainLength(chainField);
+}
+
+int puzzleGoal(const Puzzle& puzzle) {
+  Field field = puzzle.field;
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
+    if (!dropPair(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i))) return 0;
+  }
+  return chainFieldGoal(field);
+}
