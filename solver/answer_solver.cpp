@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
@@ -31,64 +32,89 @@ std::int64_t countAfterPair(AnswerSearch& s, const Bitboard& board, int depth,
   return countFrom(s, next, depth + 1);
 }
 
-std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
-  bool known = false;
-  // Positions with only the last pair left are not remembered: they are the most numerous and
-  // seldom met twice, so looking them up cost more than it saved.
-  std::int64_t* remembered =
-      depth > 0 && depth + 1 < s.pairCount ? s.memo->slotOf(board, known) : nullptr;
-  if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
+// The columns a pair can be moved to on the board (all of them under today's rules).
+ColumnSpan reachOn(const AnswerSearch& s, const Bitboard& board) {
+  return s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, FieldColumns};
+}
 
-  const auto [slot1, slot2] = s.slots[depth];
-  const bool last = depth + 1 == s.pairCount;
-  if (last && !(depth == 0 && s.startVanishes)) {
-    return countLastPair(s, board, depth);
-  }
-  std::array<LandingMarks, 2> marks;
-  marks[0] = landingMarks(board.codes[slot1]);
-  marks[1] = slot1 == slot2 ? marks[0] : landingMarks(board.codes[slot2]);
-
-  if (depth + 2 == s.pairCount) startLastPairParent(s, board, depth + 1);
+// The answers of the last pair on a start field that already holds a group of four: every
+// legal drop vanishes, and its chain is fired as a whole.
+std::int64_t countOnVanishingStart(AnswerSearch& s, const Bitboard& board) {
+  assert(s.pairCount == 1 && s.startVanishes);
+  const auto [slot1, slot2] = s.slots[0];
+  const ColumnSpan reach = reachOn(s, board);
   std::int64_t total = 0;
-  if (!last && slot1 != slot2 && !(depth == 0 && s.startVanishes)) {
-    // Two colours: the legal drops that make nothing vanish, read from the landing marks.
-    const Lanes landing = landingCells(board);
-    const TwoColourDrops drops = twoColourDrops(columnRoom(board, landing, s.realRules),
-                                                firingColumns(landing, marks[0].fires),
-                                                firingColumns(landing, marks[1].fires));
-    for (std::uint32_t toTry = drops.legal & ~drops.firing; toTry != 0; toTry &= toTry - 1) {
-      const int drop = std::countr_zero(toTry);
-      const PairPlacement placement{drop / 4 + 1, drop % 4};
-      std::array<PairPiece, 2> pieces;
-      landOnBoard(board, placement, slot1, slot2, pieces);
-      total += countAfterPair(s, board, depth, placement, pieces);
-    }
-    if (remembered != nullptr) *remembered = total;
-    return total;
-  }
-  const ColumnSpan reach = s.realRules ? reachableColumns(board.heights) : ColumnSpan{1, 6};
-  for (const PairPlacement& placement : s.candidates[depth]) {
+  for (const PairPlacement& placement : s.candidates[0]) {
     if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
     std::array<PairPiece, 2> pieces;
     if (!landOnBoard(board, placement, slot1, slot2, pieces)) continue;
-    // The marks follow the pieces: the piece landing first may be either colour.
-    const bool firstIsColor1 = pieces[0].slot == slot1;
-    const bool vanishes =
-        (depth == 0 && s.startVanishes) ||
-        pairVanishes(board, pieces, marks[firstIsColor1 ? 0 : 1], marks[firstIsColor1 ? 1 : 0]);
-    if (vanishes != last) continue;  // before the last pair nothing may vanish; at it, something
-    if (!last) {
-      total += countAfterPair(s, board, depth, placement, pieces);
-      continue;
-    }
-    // The last pair on a start field that already vanishes: its chain is fired as a whole.
-    s.path[depth] = placement;
+    s.path[0] = placement;
     Bitboard next = board;
     putPieces(next, pieces);
     if (fireBoardChain(next, s.goal) != s.goal) continue;
-    if (s.realRules && lossCellFilled(next)) continue;
-    total += answerFound(s);
+    total += answerUnlessLost(s, next);
   }
+  return total;
+}
+
+// The answers of a pair of one colour before the last: its legal drops that make nothing
+// vanish, tried one by one.
+std::int64_t countAfterPairOfOneColour(AnswerSearch& s, const Bitboard& board, int depth) {
+  const int slot = s.slots[depth][0];
+  const LandingMarks marks = landingMarks(board.codes[slot]);
+  const ColumnSpan reach = reachOn(s, board);
+  std::int64_t total = 0;
+  for (const PairPlacement& placement : s.candidates[depth]) {
+    if (!reach.contains(placement.column) || !reach.contains(secondColumn(placement))) continue;
+    std::array<PairPiece, 2> pieces;
+    if (!landOnBoard(board, placement, slot, slot, pieces)) continue;
+    if (pairVanishes(board, pieces, marks, marks)) continue;
+    total += countAfterPair(s, board, depth, placement, pieces);
+  }
+  return total;
+}
+
+// The answers of a pair of two colours before the last: the legal drops that make nothing
+// vanish, read from the landing marks of its colours.
+std::int64_t countAfterPairOfTwoColours(AnswerSearch& s, const Bitboard& board, int depth) {
+  const auto [slot1, slot2] = s.slots[depth];
+  const Lanes landing = landingCells(board);
+  const TwoColourDrops drops =
+      twoColourDrops(columnRoom(board, landing, s.realRules),
+                     firingColumns(landing, landingMarks(board.codes[slot1]).fires),
+                     firingColumns(landing, landingMarks(board.codes[slot2]).fires));
+  std::int64_t total = 0;
+  for (std::uint32_t toTry = drops.legal & ~drops.firing; toTry != 0; toTry &= toTry - 1) {
+    const PairPlacement placement = placementOfDrop(std::countr_zero(toTry));
+    std::array<PairPiece, 2> pieces;
+    landOnBoard(board, placement, slot1, slot2, pieces);
+    total += countAfterPair(s, board, depth, placement, pieces);
+  }
+  return total;
+}
+
+// The answers from a position reached at `depth` (the pairs before it placed, nothing
+// vanished but on a start field that already vanishes).
+std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
+  assert(depth >= 0 && depth < s.pairCount);
+  const bool last = depth + 1 == s.pairCount;
+  if (last) {
+    return depth == 0 && s.startVanishes ? countOnVanishingStart(s, board)
+                                         : countLastPair(s, board, depth);
+  }
+  // Before the last pair nothing may vanish: a start field that vanishes has no answer with
+  // more than one pair.
+  if (s.startVanishes) return 0;
+
+  // Positions with only the last pair left are not remembered: they are the most numerous and
+  // seldom met twice, so looking them up cost more than it saved.
+  bool known = false;
+  std::int64_t* remembered = depth > 0 ? s.memo->slotOf(board, known) : nullptr;
+  if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
+  if (depth + 2 == s.pairCount) startLastPairParent(s, board, depth + 1);
+  const auto [slot1, slot2] = s.slots[depth];
+  const std::int64_t total = slot1 == slot2 ? countAfterPairOfOneColour(s, board, depth)
+                                            : countAfterPairOfTwoColours(s, board, depth);
   if (remembered != nullptr) *remembered = total;
   return total;
 }
@@ -108,6 +134,9 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   std::size_t atDepth = 1;
   for (int depth = 0; depth < s.pairCount; ++depth) {
     s.slots[depth] = {codeSlot(pairs[depth].color1), codeSlot(pairs[depth].color2)};
+    // answerInputError lets only the four colours through.
+    assert(std::min(s.slots[depth][0], s.slots[depth][1]) >= codeSlot(Red) &&
+           std::max(s.slots[depth][0], s.slots[depth][1]) <= codeSlot(Yellow));
     s.candidates[depth] = pairPlacements(pairs[depth]);
     if (depth > 0 && depth + 1 < s.pairCount) positions += atDepth;
     atDepth = std::min<std::size_t>(atDepth * s.candidates[depth].size(), std::size_t{1} << 20);
@@ -116,7 +145,9 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   Field field = start;
   settle(field);
   Bitboard board;
-  toBitboard(field, board);
+  const bool converted = toBitboard(field, board);
+  assert(converted && "answerInputError lets only pieces through");
+  (void)converted;
   std::array<Lanes, CodeSlots> colors = board.codes;
   colors[codeSlot(Ojama)] = Lanes{};
   s.startVanishes = anyGroupOfFour(colors);
