@@ -108,14 +108,17 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
 
   // Positions with only the last pair left are not remembered: they are the most numerous and
   // seldom met twice, so looking them up cost more than it saved.
-  bool known = false;
-  std::int64_t* remembered = depth > 0 ? s.memo->slotOf(board, known) : nullptr;
-  if (known && (s.list == nullptr || *remembered == 0)) return *remembered;
+  const bool remembers = depth > 0;
+  PositionMemo::Lookup position;
+  if (remembers) {
+    position = s.memo->lookUp(board);
+    if (position.found && (s.list == nullptr || position.count == 0)) return position.count;
+  }
   if (depth + 2 == s.pairCount) startLastPairParent(s, board, depth + 1);
   const auto [slot1, slot2] = s.slots[depth];
   const std::int64_t total = slot1 == slot2 ? countAfterPairOfOneColour(s, board, depth)
                                             : countAfterPairOfTwoColours(s, board, depth);
-  if (remembered != nullptr) *remembered = total;
+  if (remembers) s.memo->remember(position, total);
   return total;
 }
 
@@ -130,18 +133,14 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   s.realRules = rules.realRules;
   s.memo = &memo;
   s.list = list;
-  std::size_t positions = 0;
-  std::size_t atDepth = 1;
   for (int depth = 0; depth < s.pairCount; ++depth) {
     s.slots[depth] = {codeSlot(pairs[depth].color1), codeSlot(pairs[depth].color2)};
     // answerInputError lets only the four colours through.
     assert(std::min(s.slots[depth][0], s.slots[depth][1]) >= codeSlot(Red) &&
            std::max(s.slots[depth][0], s.slots[depth][1]) <= codeSlot(Yellow));
     s.candidates[depth] = pairPlacements(pairs[depth]);
-    if (depth > 0 && depth + 1 < s.pairCount) positions += atDepth;
-    atDepth = std::min<std::size_t>(atDepth * s.candidates[depth].size(), std::size_t{1} << 20);
   }
-  memo.start(std::min<std::size_t>(positions, std::size_t{1} << 20));
+  memo.start();
   Field field = start;
   settle(field);
   Bitboard board;
