@@ -14,6 +14,7 @@
 #include "solver/landing_marks.h"
 #include "solver/last_pair.h"
 #include "solver/pair_pieces.h"
+#include "solver/pairs_that_fit.h"
 #include "solver/position_memo.h"
 
 namespace {
@@ -103,8 +104,8 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
                                          : countLastPair(s, board, depth);
   }
   // Before the last pair nothing may vanish: a start field that vanishes has no answer with
-  // more than one pair.
-  if (s.startVanishes) return 0;
+  // more than one pair, and the field only fills, so the pairs left must fit on it.
+  if (s.startVanishes || pairsThatFit(board.heights, s.realRules) < s.pairCount - depth) return 0;
 
   // Positions with only the last pair left are not remembered: they are the most numerous and
   // seldom met twice, so looking them up cost more than it saved.
