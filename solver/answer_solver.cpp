@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <utility>
 
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
@@ -20,6 +21,12 @@
 namespace {
 
 std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth);
+
+// Tells the caller how many positions were searched, and when to tell next.
+[[gnu::noinline, gnu::cold]] void reportProgress(AnswerSearch& s) {
+  (*s.report)(SolveProgress{s.positions, false});
+  s.nextReport += s.reportInterval;
+}
 
 // The answers once a pair before the last, which made nothing vanish, is placed: the search
 // goes on from the position it leaves (unless that loses under the real rules).
@@ -98,6 +105,7 @@ std::int64_t countAfterPairOfTwoColours(AnswerSearch& s, const Bitboard& board, 
 // vanished but on a start field that already vanishes).
 std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
   assert(depth >= 0 && depth < s.pairCount);
+  if (++s.positions == s.nextReport) reportProgress(s);
   const bool last = depth + 1 == s.pairCount;
   if (last) {
     return depth == 0 && s.startVanishes ? countOnVanishingStart(s, board)
@@ -125,15 +133,24 @@ std::int64_t countFrom(AnswerSearch& s, const Bitboard& board, int depth) {
 
 // Sets up the search and runs it; false (nothing run) for refused input.
 bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> pairs, int goal,
-           RuleSet rules, std::vector<Answer>* list, std::int64_t& count) {
+           RuleSet rules, const SolveProgressReport* report, std::int64_t reportInterval,
+           std::vector<Answer>* list, std::int64_t& count) {
   count = 0;
-  if (!answerInputError(start, pairs, goal).empty()) return false;
+  if (!answerInputError(start, pairs, goal).empty()) {
+    if (report != nullptr) (*report)(SolveProgress{0, true});
+    return false;
+  }
   AnswerSearch s;
   s.pairCount = static_cast<int>(pairs.size());
   s.goal = goal;
   s.realRules = rules.realRules;
   s.memo = &memo;
   s.list = list;
+  if (report != nullptr) {
+    s.report = report;
+    s.reportInterval = reportInterval;
+    s.nextReport = reportInterval;
+  }
   for (int depth = 0; depth < s.pairCount; ++depth) {
     s.slots[depth] = {codeSlot(pairs[depth].color1), codeSlot(pairs[depth].color2)};
     // answerInputError lets only the four colours through.
@@ -152,6 +169,7 @@ bool solve(PositionMemo& memo, const Field& start, std::span<const PairColors> p
   colors[codeSlot(Ojama)] = Lanes{};
   s.startVanishes = anyGroupOfFour(colors);
   count = countFrom(s, board, 0);
+  if (report != nullptr) (*report)(SolveProgress{s.positions, true});
   return true;
 }
 
@@ -164,12 +182,15 @@ AnswerSolver::~AnswerSolver() = default;
 std::int64_t AnswerSolver::countAnswers(const Field& start, std::span<const PairColors> pairs,
                                         int goal, RuleSet rules) {
   std::int64_t count = 0;
-  solve(*memo_, start, pairs, goal, rules, nullptr, count);
+  solve(*memo_, start, pairs, goal, rules, report(), reportInterval_, nullptr, count);
   return count;
 }
 
 std::int64_t AnswerSolver::countPuzzleAnswers(const Puzzle& puzzle, int goal, RuleSet rules) {
-  if (puzzle.colors.size() > static_cast<std::size_t>(MaxAnswerPairs)) return 0;
+  if (puzzle.colors.size() > static_cast<std::size_t>(MaxAnswerPairs)) {
+    if (report_) report_(SolveProgress{0, true});
+    return 0;
+  }
   std::array<PairColors, MaxAnswerPairs> inPlayOrder{};
   for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) inPlayOrder[i] = puzzle.pairToPlay(i);
   return countAnswers(puzzle.field, std::span(inPlayOrder.data(), puzzle.colors.size()), goal,
@@ -179,8 +200,14 @@ std::int64_t AnswerSolver::countPuzzleAnswers(const Puzzle& puzzle, int goal, Ru
 Answers AnswerSolver::findAnswers(const Field& start, std::span<const PairColors> pairs, int goal,
                                   RuleSet rules) {
   Answers answers;
-  solve(*memo_, start, pairs, goal, rules, &answers.list, answers.count);
+  solve(*memo_, start, pairs, goal, rules, report(), reportInterval_, &answers.list, answers.count);
   return answers;
+}
+
+void AnswerSolver::reportProgress(SolveProgressReport report, std::int64_t interval) {
+  assert(interval >= 1);
+  report_ = std::move(report);
+  reportInterval_ = interval;
 }
 
 std::int64_t countAnswers(const Field& start, std::span<const PairColors> pairs, int goal,
