@@ -38,7 +38,7 @@ bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
   const Lanes mine = board.codes[slot] & countedRows();
   const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
   if ((around & mine).isZero()) return false;
-  return cellCount(withinThreeSteps(cell, mine | cell)) >= 4;
+  return cellCount(withinThreeSteps(cell, mine | cell)) >= VanishingGroup;
 }
 
 // The joining entry of one board: the firing columns of the slot's pieces, on top and lifted.
@@ -199,6 +199,6 @@ bool FirstVanishBoards::ridersOfOneColourJoin(const Bitboard& board) const {
       riders.rowsUp<1>() | riders.rowsDown<1>() | riders.columnLeft() | riders.columnRight();
   if ((around & pieces).isZero()) return false;
   const Lanes mine = pieces | riders;
-  return cellCount(withinThreeSteps(lower, mine)) >= 4 ||
-         cellCount(withinThreeSteps(upper, mine)) >= 4;
+  return cellCount(withinThreeSteps(lower, mine)) >= VanishingGroup ||
+         cellCount(withinThreeSteps(upper, mine)) >= VanishingGroup;
 }

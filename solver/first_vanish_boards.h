@@ -22,7 +22,7 @@ class FirstVanishBoards {
   // Every step takes four or more of the 78 cells: no chain has more than 19 steps, so the
   // settled board and one board per further step always fit.
   static constexpr int KeptBoards = FieldCells / 4 + 1;
-  static constexpr int ColourSlots = 4;  // red, green, blue, yellow
+  static constexpr int ColourSlots = codeSlot(Ojama);  // the colour slots come before ojama's
 
   // A joining entry: where a piece of one colour put on a board joins a group of four at once,
   // as two column masks in one word, the upper one shifted by LiftedShift:

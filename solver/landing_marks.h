@@ -4,8 +4,20 @@
 // makes something vanish is a few bit tests. `fires` holds on any board (the chains' boards hold
 // groups of four and more); the pair marks assume a board with no group of four.
 //
-// The marks are kept as the words of the board's lanes (field/lanes.h): word c - 1 for column c,
-// bit r - 1 for row r. For the reds of this board (rows 5 to 1, columns 1 to 4):
+// The marks are kept as the words of the board's lanes (field/lanes.h), laid out as the board's
+// masks are: word c - 1 for column c, bit r - 1 for row r, the rest clear:
+//              word 0     word 1    ...   word 5     words 6, 7
+//              column 1   column 2        column 6   (none)
+//   bit 15     0          0               0          0
+//   bits 13-14 0          0               0          0
+//   bit 12     row 13     row 13          row 13     0
+//   ...
+//   bit 0      row 1      row 1           row 1      0
+// A shift by rows (rowsUp<1>) moves a column's bits up its word, row 13's into the clear bit 13
+// (so masks are cut back to the field after it); a shift by a column (columnRight) moves whole
+// words, column 6 into the empty word 6.
+//
+// For the reds of this board (rows 5 to 1, columns 1 to 4):
 //   board     fires     pairFires   touches
 //   . . . .   . . . .   . . . .     . . . .
 //   . . . .   x . . .   x . . .     x . . .
@@ -17,6 +29,9 @@
 #include <cassert>
 
 #include "field/bitboard.h"
+
+// The fewest pieces of one colour, touching, that vanish.
+inline constexpr int VanishingGroup = 4;
 
 struct LandingMarks {
   LaneWords fires;      // a piece here joins groups of three or more pieces in all

@@ -37,7 +37,7 @@ Lanes groupsJoined(const Bitboard& dropped, const std::array<PairPiece, 2>& piec
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
     const Lanes group = floodFill(cell, (dropped.codes[piece.slot] | cell) & counted);
-    if (firing != FiringUnknown || cellCount(group) >= 4) gone |= group;
+    if (firing != FiringUnknown || cellCount(group) >= VanishingGroup) gone |= group;
   }
   return gone;
 }

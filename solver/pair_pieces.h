@@ -52,7 +52,7 @@ inline bool pairVanishes(const Bitboard& board, const std::array<PairPiece, 2>& 
   // Apart, both next to pieces of their colour: they vanish only joined through one group.
   const Lanes pCell = cellBit(p.column, p.row);
   const Lanes within = (board.codes[p.slot] | pCell | cellBit(q.column, q.row)) & countedRows();
-  return cellCount(withinThreeSteps(pCell, within)) >= 4;
+  return cellCount(withinThreeSteps(pCell, within)) >= VanishingGroup;
 }
 
 // `board` with the pieces on it.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::size_t MinEntries = 64;
 constexpr std::size_t MaxEntries = 2 * PositionMemo::MaxPositions;  // kept at most half full
-constexpr int ColourSlots = 4;  // the key's slots: red, green, blue, yellow
 constexpr std::uint64_t GoldenRatio64 = 0x9E3779B97F4A7C15u;  // 2^64 / phi, odd: mixes the bits
 
 }  // namespace
@@ -25,8 +24,8 @@ void PositionMemo::start() {
 PositionMemo::Lookup PositionMemo::lookUp(const Bitboard& board) const {
   assert(search_ != 0 && "start() comes first");
   Lookup position;
-  static_assert(sizeof(Key) == ColourSlots * sizeof(LaneWords));
-  for (int slot = 0; slot < ColourSlots; ++slot) {
+  static_assert(sizeof(Key) == KeyColours * sizeof(LaneWords));
+  for (int slot = 0; slot < KeyColours; ++slot) {
     const LaneWords words = board.codes[slot].words();
     std::memcpy(&position.key[2 * slot], words.data(), sizeof(words));
   }
@@ -64,6 +63,7 @@ std::size_t PositionMemo::indexFor(const Key& key, std::uint64_t hash) const {
   // every probe.
   assert(std::has_single_bit(entries_.size()) && used_ <= capacity());
   const std::size_t mask = entries_.size() - 1;
+  // The multiply mixes upwards, so the high bits are folded onto the low ones the mask keeps.
   for (std::size_t index = (hash ^ (hash >> 29)) & mask;; index = (index + 1) & mask) {
     const Entry& entry = entries_[index];
     if (entry.search != search_ || entry.key == key) return index;

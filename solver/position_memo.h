@@ -16,8 +16,10 @@ class PositionMemo {
   // The most positions one search remembers; past them a position is simply searched again.
   static constexpr std::size_t MaxPositions = std::size_t{1} << 20;
 
-  // Only the colours: ojama never moves before the last pair, and heights follow the pieces.
-  using Key = std::array<std::uint64_t, 8>;
+  // Only the colours, each mask as its two 64-bit halves: ojama never moves before the last
+  // pair, and heights follow the pieces.
+  static constexpr int KeyColours = codeSlot(Ojama);  // the colour slots come before ojama's
+  using Key = std::array<std::uint64_t, 2 * KeyColours>;
 
   // A position looked up: its key, and the count remembered for it when `found`.
   struct Lookup {
