@@ -1,9 +1,10 @@
 #pragma once
 // The state of one search of the fast solver, shared by its parts: what stays fixed while the
-// placements are tried, the path when listing, and what the last pair keeps from the position
-// before it.
+// placements are tried, the path when listing, the positions searched, and what the last pair
+// keeps from the position before it.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -28,12 +29,17 @@ struct AnswerSearch {
   int goal = 0;
   bool realRules = false;
   bool startVanishes = false;  // the start field already holds a group of four
-  std::array<std::array<int, 2>, MaxAnswerPairs> slots{};  // the slots of each pair's colours
+  std::array<std::array<int, 2>, MaxAnswerPairs> slots{};  // the colour slots of each pair's pieces
   std::array<PlacementList, MaxAnswerPairs> candidates{};
   std::array<PairPlacement, MaxAnswerPairs> path{};
   PositionMemo* memo = nullptr;
   std::vector<Answer>* list = nullptr;  // null when only counting
-  FirstVanishBoards firstVanish;        // of the position before the last pair
+  std::int64_t positions = 0;           // searched so far (SolveProgress::positions)
+  // The position count at which the progress is reported next; never reached without a report.
+  std::int64_t nextReport = INT64_MAX;
+  const SolveProgressReport* report = nullptr;
+  std::int64_t reportInterval = 0;
+  FirstVanishBoards firstVanish;  // of the position before the last pair
   // The pieces the pair before the last put on its position (none when there is one pair).
   std::array<FirstVanishBoards::RidingPiece, 2> riders{};
   int riderCount = 0;
@@ -44,6 +50,7 @@ struct AnswerSearch {
 
 // Lists the path as an answer when listing; returns 1, the answer counted.
 inline std::int64_t answerFound(AnswerSearch& s) {
+  assert(s.pairCount >= 1 && s.pairCount <= MaxAnswerPairs);
   if (s.list != nullptr) s.list->emplace_back(s.path.begin(), s.path.begin() + s.pairCount);
   return 1;
 }

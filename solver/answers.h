@@ -8,6 +8,7 @@
 // The start field is settled first, as the game would.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,22 @@ std::string answerInputError(const Field& start, std::span<const PairColors> pai
 
 class PositionMemo;
 
+// How far a solve has got, for a caller that shows the progress of a long one (7 pairs or more
+// can take minutes).
+struct SolveProgress {
+  // The positions searched so far: the start field and every field the pairs before the last,
+  // placed so that nothing vanishes, leave on the way (each is one node of the search).
+  std::int64_t positions = 0;
+  bool finished = false;  // the solve has ended: `positions` is its total
+};
+
+// Told of a solve's progress, on the thread that solves; it may not call the solver back.
+using SolveProgressReport = std::function<void(const SolveProgress&)>;
+
+// Positions between two reports by default: a quarter to a whole second of a long solve (one to
+// four million positions a second, by the machine and its load).
+inline constexpr std::int64_t DefaultProgressInterval = std::int64_t{1} << 20;
+
 // The fast solver: bit-mask fields, the branch cut at the first early vanish, and a memo of
 // the answer counts of positions reached twice. Reuse one for many puzzles: it keeps its memory.
 class AnswerSolver {
@@ -56,8 +73,18 @@ class AnswerSolver {
   Answers findAnswers(const Field& start, std::span<const PairColors> pairs, int goal,
                       RuleSet rules = {});
 
+  // From now on every solve calls `report` each time `interval` more positions (1 or more) have
+  // been searched, and once when it ends (refused input included, with 0 positions). An empty
+  // `report` stops the reports; without one a solve does nothing more than count positions.
+  void reportProgress(SolveProgressReport report, std::int64_t interval = DefaultProgressInterval);
+
  private:
+  // The report to pass to a solve: null without one.
+  const SolveProgressReport* report() const { return report_ ? &report_ : nullptr; }
+
   std::unique_ptr<PositionMemo> memo_;
+  SolveProgressReport report_;
+  std::int64_t reportInterval_ = DefaultProgressInterval;
 };
 
 // AnswerSolver::countAnswers on a solver of its own.

@@ -1,11 +1,15 @@
 #include "solver/first_vanish_boards.h"
 
+#include <cassert>
+
 #include "field/bitboard_groups.h"
 #include "rules/board_chain.h"
 #include "solver/landing_marks.h"
 
 namespace {
 
+// The boards of the position's chain once `taken` vanished (the chain's joining entries are
+// left to the caller to forget).
 void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
                  FirstVanishBoards::Chain& chain) {
   chain.boards[0] = position;
@@ -13,11 +17,11 @@ void fireWithout(const Bitboard& position, Lanes taken, int stepLimit,
   chain.boardCount = 1;
   chain.steps = 0;
   chain.parent = -1;
-  chain.joiningKnown = 0;
   while (chain.steps <= stepLimit) {
     const Bitboard& last = chain.boards[chain.boardCount - 1];
     const Lanes cells = vanishingCells(last);
     if (cells.isZero()) return;
+    assert(chain.boardCount < FirstVanishBoards::KeptBoards && "a step takes four cells or more");
     Bitboard& next = chain.boards[chain.boardCount];
     next = last;
     removeAndSettle(next, cells);
@@ -34,14 +38,15 @@ bool joinsGroupOnTop(const Bitboard& board, int column, int slot) {
   const Lanes mine = board.codes[slot] & countedRows();
   const Lanes around = cell.rowsDown<1>() | cell.columnLeft() | cell.columnRight();
   if ((around & mine).isZero()) return false;
-  return cellCount(withinThreeSteps(cell, mine | cell)) >= 4;
+  return cellCount(withinThreeSteps(cell, mine | cell)) >= VanishingGroup;
 }
 
 // The joining entry of one board: the firing columns of the slot's pieces, on top and lifted.
-std::uint16_t joiningOn(const Bitboard& board, int slot) {
+FirstVanishBoards::JoiningEntry joiningOn(const Bitboard& board, int slot) {
   const FiringColumns columns =
       firingColumns(landingCells(board), landingMarks(board.codes[slot]).fires);
-  return static_cast<std::uint16_t>(columns.top | (columns.lifted << 8));
+  return static_cast<FirstVanishBoards::JoiningEntry>(
+      columns.top | (columns.lifted << FirstVanishBoards::LiftedShift));
 }
 
 }  // namespace
@@ -54,6 +59,7 @@ void FirstVanishBoards::startAtParent(const Bitboard& parent, int stepLimit) {
 
 void FirstVanishBoards::startAt(const Bitboard& position, int stepLimit, const RidingPiece* riders,
                                 int riderCount) {
+  assert(riderCount >= 0 && riderCount <= 2 && (riderCount == 0 || riders != nullptr));
   position_ = &position;
   stepLimit_ = stepLimit;
   own_.used = 0;
@@ -64,6 +70,7 @@ void FirstVanishBoards::startAt(const Bitboard& position, int stepLimit, const R
   riderColumns_ = 0;
   riderSlots_ = 0;
   for (int i = 0; i < riderCount_; ++i) {
+    assert(riders[i].slot >= 0 && riders[i].slot < ColourSlots);
     riders_[i] = riders[i];
     riderCells_ |= cellBit(riders[i].column, riders[i].row);
     riderColumns_ |= 1u << (riders[i].column - 1);
@@ -87,6 +94,7 @@ const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
       board = ridden.boards[i];
       for (int r = 0; r < riderCount_; ++r) {
         std::uint8_t& height = board.heights[riders_[r].column - 1];
+        assert(height < FieldRows && "a rider sits no higher on the chain than on the parent");
         ++height;
         board.codes[riders_[r].slot] |= cellBit(riders_[r].column, height);
       }
@@ -94,49 +102,58 @@ const FirstVanishBoards::Chain& FirstVanishBoards::after(Lanes taken) {
     chain.boardCount = ridden.boardCount;
     chain.steps = ridden.steps;
     chain.parent = place;
-    chain.joiningKnown = 0;
   } else {
     fireWithout(*position_, taken, stepLimit_, chain);
   }
+  chain.joiningKnown_ = 0;
   return chain;
 }
 
-// The entries are worked out once and kept with the chain; the chain is the caller's to read,
-// the entries are this table's to fill.
-const std::array<std::uint16_t, FirstVanishBoards::KeptBoards>& FirstVanishBoards::workOutJoining(
-    Chain& chain, int slot) {
-  chain.joiningKnown |= 1u << slot;
+// The entries are worked out once and kept with the chain (see Chain::joining_).
+const FirstVanishBoards::JoiningEntries& FirstVanishBoards::workOutJoining(const Chain& chain,
+                                                                           int slot) {
+  JoiningEntries& entries = chain.joining_[slot];
+  chain.joiningKnown_ |= 1u << slot;
   if (chain.parent < 0 || ((riderSlots_ >> slot) & 1u) != 0) {
-    for (int i = 0; i < chain.boardCount; ++i)
-      chain.joining[slot][i] = joiningOn(chain.boards[i], slot);
-    return chain.joining[slot];
+    for (int i = 0; i < chain.boardCount; ++i) entries[i] = joiningOn(chain.boards[i], slot);
+    return entries;
   }
   // Riding on the parent's chain with no rider of this colour: a piece joins what it joins on
   // the parent's board, landing a row higher in the column of one rider (the rider, of another
-  // colour, joins nothing); above two riders it is looked at on the board itself.
-  const auto& parentJoining = joiningColumns(parents_.chains[chain.parent], slot);
+  // colour, joins nothing), so there the parent's lifted bit says; above two riders it is
+  // looked at on the board itself. One rider in each of columns 2 and 4:
+  //   columns                      6 5 4 3 2 1
+  //   parent's top                 0 1 0 0 1 1
+  //   parent's lifted (>> 8)       0 0 1 0 1 0
+  //   riders' columns              0 0 1 0 1 0
+  //   top here                     0 1 1 0 1 1    top outside the riders' columns, lifted in them
+  assert(riderCount_ == 2 && chain.parent < parents_.used);
+  const JoiningEntries& parentJoining = joiningColumns(parents_.chains[chain.parent], slot);
   const bool stacked = riders_[0].column == riders_[1].column;
   const unsigned riderColumns = riderColumns_;
   const unsigned lifted = stacked ? 0u : riderColumns;
   for (int i = 0; i < chain.boardCount; ++i) {
     const unsigned entry = parentJoining[i];
-    unsigned top = (entry & ~riderColumns) | ((entry >> 8) & lifted);
+    unsigned top = (entry & ~riderColumns) | ((entry >> LiftedShift) & lifted);
     if (stacked && joinsGroupOnTop(chain.boards[i], riders_[0].column, slot)) {
       top |= 1u << (riders_[0].column - 1);
     }
-    chain.joining[slot][i] = static_cast<std::uint16_t>(top);
+    entries[i] = static_cast<JoiningEntry>(top);
   }
-  return chain.joining[slot];
+  return entries;
 }
 
 int FirstVanishBoards::parentChainAfter(Lanes taken) {
+  assert(parent_ != nullptr);
   for (int i = 0; i < parents_.used; ++i) {
     if (parents_.taken[i] == taken) return i;
   }
   if (parents_.used == ParentKept) return -1;
   const int place = parents_.used++;
   parents_.taken[place] = taken;
-  fireWithout(*parent_, taken, stepLimit_, parents_.chains[place]);
+  Chain& chain = parents_.chains[place];
+  fireWithout(*parent_, taken, stepLimit_, chain);
+  chain.joiningKnown_ = 0;
   return place;
 }
 
@@ -153,7 +170,7 @@ bool FirstVanishBoards::ridersStayOutOf(int place) {
       const auto& lower = joiningColumns(ridden, riders_[0].slot);
       const auto& upper = joiningColumns(ridden, riders_[1].slot);
       const unsigned lowerBit = 1u << (riders_[0].column - 1);
-      const unsigned upperBit = 1u << (riders_[1].column - 1 + (stacked ? 8 : 0));
+      const unsigned upperBit = 1u << (riders_[1].column - 1 + (stacked ? LiftedShift : 0));
       for (int i = 0; out && i < ridden.boardCount; ++i) {
         out = (lower[i] & lowerBit) == 0 && (upper[i] & upperBit) == 0;
       }
@@ -182,6 +199,6 @@ bool FirstVanishBoards::ridersOfOneColourJoin(const Bitboard& board) const {
       riders.rowsUp<1>() | riders.rowsDown<1>() | riders.columnLeft() | riders.columnRight();
   if ((around & pieces).isZero()) return false;
   const Lanes mine = pieces | riders;
-  return cellCount(withinThreeSteps(lower, mine)) >= 4 ||
-         cellCount(withinThreeSteps(upper, mine)) >= 4;
+  return cellCount(withinThreeSteps(lower, mine)) >= VanishingGroup ||
+         cellCount(withinThreeSteps(upper, mine)) >= VanishingGroup;
 }

@@ -12,6 +12,7 @@
 // its riding pieces on each board and checks that they join nothing.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "field/bitboard.h"
@@ -21,18 +22,34 @@ class FirstVanishBoards {
   // Every step takes four or more of the 78 cells: no chain has more than 19 steps, so the
   // settled board and one board per further step always fit.
   static constexpr int KeptBoards = FieldCells / 4 + 1;
+  static constexpr int ColourSlots = codeSlot(Ojama);  // the colour slots come before ojama's
+
+  // A joining entry: where a piece of one colour put on a board joins a group of four at once,
+  // as two column masks in one word, the upper one shifted by LiftedShift:
+  //   bit      15 14 13 12 11 10  9  8   7  6  5  4  3  2  1  0
+  //            .  .  lifted (col 6..1)   .  .  top (col 6..1)
+  // `top` for a piece on top of the column, `lifted` for one a row higher (the upper piece of an
+  // upright pair).
+  using JoiningEntry = std::uint16_t;
+  static constexpr int LiftedShift = 8;
+  using JoiningEntries = std::array<JoiningEntry, KeptBoards>;
 
   // What the position leaves once some of its cells vanished: the settled board and the
   // board after each further step of its own chain, fired up to one step past a limit.
-  struct Chain {
+  class Chain {
+   public:
     std::array<Bitboard, KeptBoards> boards;
     int boardCount = 0;
     int steps = 0;    // the steps fired after the first vanish
     int parent = -1;  // the place of the parent's chain it is (with the riders on top), or -1
-    // Per colour slot, once asked for: where a piece put on each board joins a group of four at
-    // once (see joiningColumns).
-    std::array<std::array<std::uint16_t, KeptBoards>, 4> joining;
-    unsigned joiningKnown = 0;  // bit s: the entries of slot s are worked out
+
+   private:
+    friend class FirstVanishBoards;
+    // The joining entries of the boards per colour slot, worked out by joiningColumns when
+    // first asked for: a cache that the table keeps with the chain and fills for readers that
+    // hold the chain read-only, hence mutable. Nothing else writes it.
+    mutable std::array<JoiningEntries, ColourSlots> joining_;
+    mutable unsigned joiningKnown_ = 0;  // bit s: the entries of slot s are worked out
   };
 
   // A piece the last placement put on top of the parent, in column 1-6, of a colour slot.
@@ -57,14 +74,13 @@ class FirstVanishBoards {
   // one step past the limit given to startAt.
   const Chain& after(Lanes taken);
 
-  // Entry i: where a piece of the colour slot (0-3) put on board i of the chain (one after()
-  // gave) joins a group of four at once: bit c - 1 for a piece on top of column c, and, on a
-  // chain that rides on no parent's, bit c + 7 for one a row higher. The entries of a chain of
-  // the parent's serve every position that rides on it. (The chains are this table's own; their
-  // entries are filled here on first use.)
-  const std::array<std::uint16_t, KeptBoards>& joiningColumns(const Chain& chain, int slot) {
-    if ((chain.joiningKnown >> slot) & 1u) return chain.joining[slot];
-    return workOutJoining(const_cast<Chain&>(chain), slot);
+  // Entry i: the joining entry of a piece of the colour slot (0-3) put on board i of the chain
+  // (one after() gave). On a chain that rides on a parent's only `top` is worked out. The
+  // entries of a chain of the parent's serve every position that rides on it.
+  const JoiningEntries& joiningColumns(const Chain& chain, int slot) {
+    assert(slot >= 0 && slot < ColourSlots);
+    if ((chain.joiningKnown_ >> slot) & 1u) return chain.joining_[slot];
+    return workOutJoining(chain, slot);
   }
 
   // True when the chain stays as it is until the next startAt; a chain handed out once the
@@ -80,13 +96,14 @@ class FirstVanishBoards {
     int used = 0;
   };
 
-  const std::array<std::uint16_t, KeptBoards>& workOutJoining(Chain& chain, int slot);
+  const JoiningEntries& workOutJoining(const Chain& chain, int slot);
   int parentChainAfter(Lanes taken);
   bool ridersStayOutOf(int place);
   bool ridersOfOneColourJoin(const Bitboard& board) const;
 
   static constexpr int Kept = 6;
   static constexpr int ParentKept = 12;
+  static_assert(ParentKept <= 32, "ridersChecked_ holds a bit per place");
   const Bitboard* position_ = nullptr;
   const Bitboard* parent_ = nullptr;
   int stepLimit_ = 0;

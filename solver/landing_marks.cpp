@@ -17,6 +17,12 @@ Lanes around(Lanes cells) {
 //   it joins three or more pieces  when it touches a group of three, or a group of two and
 //                                  another piece, or three pieces;
 //   it joins two or more pieces    when it touches a group of two or three, or two pieces.
+// Each direction is the pieces moved one step the other way: a cell of `fromBelow` has a piece
+// below it (rows 3 to 1, columns 1 to 3):
+//   mine      fromBelow = mine.rowsUp<1>()   fromLeft = mine.columnRight()
+//   . . .     x . .                          . . .
+//   x . .     x x .                          . x .
+//   x x .     . . .                          . x x
 // The neighbour counts are added bit-sliced, two directions at a time:
 //   below + above = vOne + 2 vTwo,  left + right = hOne + 2 hTwo.
 LandingMarks landingMarks(Lanes pieces) {

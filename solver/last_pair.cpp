@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "field/bitboard_groups.h"
@@ -13,8 +14,16 @@
 
 namespace {
 
-// Which pieces of the pair vanish, when known beforehand: bit i for pieces[i].
+// Which pieces of the pair vanish in the first step, when known beforehand: bit i for pieces[i].
 inline constexpr unsigned FiringUnknown = ~0u;
+inline constexpr unsigned BothPiecesFire = 0b11;
+
+// The cells a piece at `cell` and the pieces `mine` of its colour (rows 1-12) make a group with,
+// on a board that holds no group of four: the groups the piece joins have three pieces at most,
+// so three steps from the piece reach all of them.
+Lanes groupOfNewPiece(Lanes cell, Lanes mine) {
+  return withinThreeSteps(cell, (mine | cell) & countedRows());
+}
 
 // The cells the pieces joined that vanish: their groups of four or more within rows 1-12.
 // With `firing` known, only those pieces' groups are grown, and not counted.
@@ -28,32 +37,47 @@ Lanes groupsJoined(const Bitboard& dropped, const std::array<PairPiece, 2>& piec
     const Lanes cell = cellBit(piece.column, piece.row);
     if (!(gone & cell).isZero()) continue;
     const Lanes group = floodFill(cell, (dropped.codes[piece.slot] | cell) & counted);
-    if (firing != FiringUnknown || cellCount(group) >= 4) gone |= group;
+    if (firing != FiringUnknown || cellCount(group) >= VanishingGroup) gone |= group;
   }
   return gone;
 }
 
+// The cells of the position the first step takes: the groups the pair's pieces joined, less
+// those pieces, and the ojama beside the groups.
+Lanes takenFromPosition(const Bitboard& position, Lanes groups, Lanes pairCells) {
+  return (groups | ojamaBeside(position, groups)).without(pairCells);
+}
+
+// Board i of the rest's chain is what the chain leaves after 1 + i steps. The first board on
+// which a piece of the colour slot that stayed on top of `column` (1-6) joins a group of four,
+// or the rest's boardCount when it joins none.
+int boardWhereStayedJoins(FirstVanishBoards& firstVanish, const FirstVanishBoards::Chain& rest,
+                          int slot, int column) {
+  const FirstVanishBoards::JoiningEntries& joining = firstVanish.joiningColumns(rest, slot);
+  const unsigned columnBit = 1u << (column - 1);
+  int board = 0;
+  while (board < rest.boardCount && (joining[board] & columnBit) == 0) ++board;
+  return board;
+}
+
+// False when the chain of a drop cannot be as long as the goal: the piece that stayed joins
+// nothing and the rest's chain is not, with the first step, as long; or it joins in only once
+// the goal's steps are fired.
+bool mayReachGoal(const FirstVanishBoards::Chain& rest, int joinsAt, int goal) {
+  return joinsAt == rest.boardCount ? 1 + rest.steps == goal : 1 + joinsAt < goal;
+}
+
 // The chain that goes on once the last pair's first step took its cells, `rest` being what
-// the position alone does after that: counted up to one past the goal; `left` gets the board the
-// chain leaves when it is as long as the goal. A piece of the pair that did not vanish (`stayed`,
-// or null) was on top of its column and stays on top through the chain; as long as it joins no
-// group, the chain is the one the rest of the position fires alone, shared by the drops that
-// take the same cells.
-int chainAfterFirstStep(FirstVanishBoards& firstVanish, const FirstVanishBoards::Chain& rest,
-                        const PairPiece* stayed, int goal, Bitboard& left) {
-  // Board i is what the chain leaves after 1 + i steps; up to the first board on which the
-  // piece that stayed joins a group, the chain is the rest's.
-  int joinsAt = rest.boardCount;
-  if (stayed != nullptr) {
-    const auto& joining = firstVanish.joiningColumns(rest, stayed->slot);
-    const unsigned column = 1u << (stayed->column - 1);
-    for (int i = 0; i < rest.boardCount; ++i) {
-      if ((joining[i] & column) != 0) {
-        joinsAt = i;
-        break;
-      }
-    }
-  }
+// the position alone does after that, and `joinsAt` where the piece that stayed (`stayed`, or
+// null when both vanished) joins in (boardWhereStayedJoins): counted up to one past the goal;
+// `left` gets the board the chain leaves when it is as long as the goal. The piece that stayed
+// was on top of its column and stays on top through the chain; until it joins a group, the
+// chain is the one the rest of the position fires alone, shared by the drops that take the same
+// cells.
+int chainAfterFirstStep(const FirstVanishBoards::Chain& rest, const PairPiece* stayed, int joinsAt,
+                        int goal, Bitboard& left) {
+  assert(joinsAt >= 0 && joinsAt <= rest.boardCount);
+  assert(stayed != nullptr || joinsAt == rest.boardCount);
   if (joinsAt == rest.boardCount) {
     const int length = 1 + rest.steps;
     if (length == goal) {
@@ -71,7 +95,7 @@ int chainAfterFirstStep(FirstVanishBoards& firstVanish, const FirstVanishBoards:
   Lanes next;
   if (joinsAt + 1 == rest.boardCount) {
     const Lanes cell = cellBit(stayed->column, left.heights[stayed->column - 1]);
-    const Lanes group = withinThreeSteps(cell, left.codes[stayed->slot] & countedRows());
+    const Lanes group = groupOfNewPiece(cell, left.codes[stayed->slot]);
     next = group | ojamaBeside(left, group);
   } else {
     next = vanishingCells(left);
@@ -91,21 +115,28 @@ int chainOfLastPair(const Bitboard& dropped, const std::array<PairPiece, 2>& pie
   const Lanes pairCells =
       cellBit(pieces[0].column, pieces[0].row) | cellBit(pieces[1].column, pieces[1].row);
   const FirstVanishBoards::Chain& rest =
-      firstVanish.after((gone | ojamaBeside(dropped, gone)).without(pairCells));
+      firstVanish.after(takenFromPosition(dropped, gone, pairCells));
   const PairPiece* stayed = nullptr;  // at most one: a piece of the pair is in the first step
   for (const PairPiece& piece : pieces) {
     if ((gone & cellBit(piece.column, piece.row)).isZero()) stayed = &piece;
   }
-  return chainAfterFirstStep(firstVanish, rest, stayed, goal, left);
+  const int joinsAt = stayed != nullptr
+                          ? boardWhereStayedJoins(firstVanish, rest, stayed->slot, stayed->column)
+                          : rest.boardCount;
+  return chainAfterFirstStep(rest, stayed, joinsAt, goal, left);
 }
 
 // For the last pair of two colours on one position: the chain that follows each spot where a
 // single piece of the pair vanishes, found once and shared by the drops that put a piece there.
-// A spot is a colour of the pair (0 or 1), a column and a lift (0 on top of the column, 1 a
-// row higher, the upper piece of an upright pair).
+// A spot is a colour of the pair (0 or 1), a column (0-5) and a lift (0 on top of the column, 1
+// a row higher, the upper piece of an upright pair); its bit in `known_`:
+//   bit   23 22  21 20  ...  13 12   11 10  ...   1  0
+//         colour 1, col 5..0         colour 0, col 5..0      (two bits each: lift 1, lift 0)
 class FiringSpots {
  public:
-  static constexpr int Count = 2 * FieldColumns * 2;
+  static constexpr int Lifts = 2;
+  static constexpr int Count = 2 * FieldColumns * Lifts;
+  static_assert(Count <= 32, "known_ holds a bit per spot");
 
   FiringSpots(const Bitboard& position, const std::array<int, 2>& slots,
               FirstVanishBoards& firstVanish)
@@ -114,15 +145,15 @@ class FiringSpots {
   // The chain of the position once the piece of colour `color` (0 or 1) dropped into `column`
   // (0-5) at `lift` vanished with the group it joins (and its ojama).
   const FirstVanishBoards::Chain& after(int color, int column, int lift) {
-    const int spot = (color * FieldColumns + column) * 2 + lift;
+    assert(color >= 0 && color < 2 && column >= 0 && column < FieldColumns && lift >= 0 &&
+           lift < Lifts);
+    const int spot = (color * FieldColumns + column) * Lifts + lift;
     if ((known_ >> spot) & 1u) return *chains_[spot];
     const PairPiece piece{column + 1, position_.heights[column] + 1 + lift, slots_[color]};
     const Lanes cell = cellBit(piece.column, piece.row);
-    // The position has no group of four: the groups the piece joins have three pieces at most.
-    const Lanes group =
-        withinThreeSteps(cell, (position_.codes[piece.slot] | cell) & countedRows());
+    const Lanes group = groupOfNewPiece(cell, position_.codes[piece.slot]);
     const FirstVanishBoards::Chain& chain =
-        firstVanish_.after((group | ojamaBeside(position_, group)).without(cell));
+        firstVanish_.after(takenFromPosition(position_, group, cell));
     if (firstVanish_.keeps(chain)) {
       chains_[spot] = &chain;
       known_ |= 1u << spot;
@@ -138,11 +169,45 @@ class FiringSpots {
   std::array<const FirstVanishBoards::Chain*, Count> chains_;
 };
 
+// Of a firing drop of a pair of two colours: which piece vanishes at once (its colour 0 or 1,
+// column 0-5 and lift), the column of the other, and whether both do.
+struct FiringDrop {
+  int color = 0;
+  int firedColumn = 0;
+  int lift = 0;
+  int stayedColumn = 0;
+  bool both = false;
+};
+
+// Where the pieces of a pair land, per rotation (as PairPlacement has them): the lift of each
+// (1 for the upper piece of an upright pair) and the column of the second from the first's.
+struct PieceSpots {
+  int firstLift;
+  int secondLift;
+  int secondOffset;
+};
+inline constexpr std::array<PieceSpots, RotationsPerColumn> pieceSpots = {
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, -1}}};
+
+// The FiringDrop of the drop (column 0-5, rotation 0-3), read from the firing columns of the
+// two colours; the drop is known to fire.
+FiringDrop firingDrop(const std::array<FiringColumns, 2>& colors, int column, int rotation) {
+  const auto fires = [](const FiringColumns& columns, int lift, int c) {
+    return (((lift != 0 ? columns.lifted : columns.top) >> c) & 1u) != 0;
+  };
+  const PieceSpots spots = pieceSpots[rotation];
+  const int second = column + spots.secondOffset;
+  const bool secondFires = fires(colors[1], spots.secondLift, second);
+  if (fires(colors[0], spots.firstLift, column)) {
+    return {0, column, spots.firstLift, second, secondFires};
+  }
+  assert(secondFires);
+  return {1, second, spots.secondLift, column, false};
+}
+
 // The answers among the drops of the last pair when it has two colours and the position holds
 // no group of four. Most drops make nothing vanish; which do shows in the landing marks of the
 // two colours, column by column, so only those are tried, in the order of the placements.
-//   rotation 0: colour 2 below, colour 1 above      rotation 1: colour 1, colour 2 to its right
-//   rotation 2: colour 1 below, colour 2 above      rotation 3: colour 1, colour 2 to its left
 std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, int depth) {
   const auto [slot1, slot2] = s.slots[depth];
   std::array<LaneWords, 2> fires = s.parentFires;
@@ -153,62 +218,40 @@ std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, i
     if (added) fires[i] = landingMarks(board.codes[slot]).fires;
   }
   const Lanes landing = landingCells(board);
-  const FiringColumns color1 = firingColumns(landing, fires[0]);
-  const FiringColumns color2 = firingColumns(landing, fires[1]);
+  const std::array<FiringColumns, 2> colors = {firingColumns(landing, fires[0]),
+                                               firingColumns(landing, fires[1])};
   const std::uint32_t drops =
-      twoColourDrops(columnRoom(board, landing, s.realRules), color1, color2).firing;
+      twoColourDrops(columnRoom(board, landing, s.realRules), colors[0], colors[1]).firing;
   if (drops == 0) return 0;
 
   s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
   FiringSpots spots(board, s.slots[depth], s.firstVanish);
   const std::array<int, 2> slots = {slot1, slot2};
-  const std::array<FiringColumns, 2> colors = {color1, color2};
   std::int64_t total = 0;
   for (std::uint32_t toTry = drops; toTry != 0; toTry &= toTry - 1) {
-    const int drop = std::countr_zero(toTry);
-    const int column = drop / 4;
-    const int rotation = drop % 4;
-    // Which piece vanishes at once: its colour, column and lift; and the column of the other.
-    int color = 0;
-    int firedColumn = column;
-    int lift = 0;
-    int stayedColumn = column;
-    bool both = false;
-    if (rotation == 0 || rotation == 2) {
-      const int below = rotation == 2 ? 0 : 1;
-      const bool lowerFires = ((colors[below].top >> column) & 1u) != 0;
-      both = lowerFires && ((colors[1 - below].lifted >> column) & 1u) != 0;
-      color = lowerFires ? below : 1 - below;
-      lift = lowerFires ? 0 : 1;
-    } else {
-      const int other = rotation == 1 ? column + 1 : column - 1;
-      const bool firstFires = ((colors[0].top >> column) & 1u) != 0;
-      both = firstFires && ((colors[1].top >> other) & 1u) != 0;
-      color = firstFires ? 0 : 1;
-      firedColumn = firstFires ? column : other;
-      stayedColumn = firstFires ? other : column;
-    }
-    const PairPlacement placement{column + 1, rotation};
+    const PairPlacement placement = placementOfDrop(std::countr_zero(toTry));
+    const FiringDrop drop = firingDrop(colors, placement.column - 1, placement.rotation);
     s.path[depth] = placement;
     Bitboard left;
-    if (both) {  // their groups are of one colour each and do not meet
+    if (drop.both) {  // their groups are of one colour each and do not meet
       std::array<PairPiece, 2> pieces;
       landOnBoard(board, placement, slot1, slot2, pieces);
-      if (chainOfLastPair(board, pieces, 3, s.firstVanish, s.goal, left) != s.goal) continue;
+      if (chainOfLastPair(board, pieces, BothPiecesFire, s.firstVanish, s.goal, left) != s.goal) {
+        continue;
+      }
     } else {
-      const FirstVanishBoards::Chain& rest = spots.after(color, firedColumn, lift);
+      const FirstVanishBoards::Chain& rest = spots.after(drop.color, drop.firedColumn, drop.lift);
+      const int stayedSlot = slots[1 - drop.color];
+      const int joinsAt =
+          boardWhereStayedJoins(s.firstVanish, rest, stayedSlot, drop.stayedColumn + 1);
       // Most drops end here: the piece that stayed joins nothing early enough, and the rest's
       // chain alone is not as long as the goal.
-      const auto& joining = s.firstVanish.joiningColumns(rest, slots[1 - color]);
-      const unsigned stayedBit = 1u << stayedColumn;
-      int joinsAt = 0;
-      while (joinsAt < rest.boardCount && (joining[joinsAt] & stayedBit) == 0) ++joinsAt;
-      if (joinsAt == rest.boardCount ? 1 + rest.steps != s.goal : 1 + joinsAt >= s.goal) continue;
-      const PairPiece stayed{stayedColumn + 1, board.heights[stayedColumn] + 1, slots[1 - color]};
-      if (chainAfterFirstStep(s.firstVanish, rest, &stayed, s.goal, left) != s.goal) continue;
+      if (!mayReachGoal(rest, joinsAt, s.goal)) continue;
+      const PairPiece stayed{drop.stayedColumn + 1, board.heights[drop.stayedColumn] + 1,
+                             stayedSlot};
+      if (chainAfterFirstStep(rest, &stayed, joinsAt, s.goal, left) != s.goal) continue;
     }
-    if (s.realRules && lossCellFilled(left)) continue;
-    total += answerFound(s);
+    total += answerUnlessLost(s, left);
   }
   return total;
 }
@@ -218,7 +261,8 @@ std::int64_t countLastPairOfTwoColours(AnswerSearch& s, const Bitboard& board, i
 // rotations land alike); which drops make something vanish shows in the landing marks, as in
 // the test of each drop, column by column: a piece joins three or more, or the two pieces side
 // by side join two or more, or both touch pieces of the colour. Two pieces apart that both
-// touch may still fall short; the chain tells.
+// touch may still fall short; the chain tells. (The shifts by a column are those of the column
+// masks of drop_masks.h.)
 std::int64_t countLastPairOfOneColour(AnswerSearch& s, const Bitboard& board, int depth) {
   const int slot = s.slots[depth][0];
   const LandingMarks marks = landingMarks(board.codes[slot]);
@@ -231,39 +275,43 @@ std::int64_t countLastPairOfOneColour(AnswerSearch& s, const Bitboard& board, in
   const unsigned twice = room.twice;
   const unsigned side = room.single & reach;
   // The columns where two more pieces land within rows 1-12, and those as high as the column to
-  // their right (their landing cells in one row).
+  // their right (their landing cells in one row):
+  //   landing                 x . x x . .   row 2     (columns 1 to 6)
+  //                           . x . . x x   row 1
+  //   landing.columnLeft()    . x x . . .             column c holds column c + 1's cell
+  //                           x . . x x .
+  //   both: level             . . x . . .             columns 3 and 5
+  //                           . . . . x .
   const unsigned countsTwice = (landing.rowsUp<1>() & countedRows()).nonEmptyLanes();
   const unsigned level = (landing & landing.columnLeft()).nonEmptyLanes();
   const unsigned bothCount = twice & twice >> 1;  // side by side, both land in rows 1-12
-  // Per rotation, the columns of the first piece where the drop is legal and may fire.
-  const std::array<unsigned, 2> firing = {
+  // Per rotation (0 upright, 1 side by side), the columns of the first piece where the drop is
+  // legal and may fire.
+  const unsigned uprightFiring =
       (fires.top | fires.lifted |
        ((pairFires.top | pairFires.lifted | (touches.top & touches.lifted)) & countsTwice)) &
-          twice & reach,
-      (fires.top | fires.top >> 1 |
-       (bothCount &
-        ((level & (pairFires.top | pairFires.top >> 1)) | (touches.top & touches.top >> 1)))) &
-          side & side >> 1 & AllButLast};
-  if ((firing[0] | firing[1]) == 0) return 0;
+      twice & reach;
+  const unsigned sideFiring = (fires.top | fires.top >> 1 |
+                               (bothCount & ((level & (pairFires.top | pairFires.top >> 1)) |
+                                             (touches.top & touches.top >> 1)))) &
+                              side & side >> 1 & AllButLast;
+  const std::uint32_t drops = spreadColumns[uprightFiring] | spreadColumns[sideFiring] << 1;
+  if (drops == 0) return 0;
 
   s.firstVanish.startAt(board, s.goal - 1, s.riders.data(), s.riderCount);
   std::int64_t total = 0;
-  for (int column = 0; column < FieldColumns; ++column) {
-    for (int rotation = 0; rotation < 2; ++rotation) {
-      if (((firing[rotation] >> column) & 1u) == 0) continue;
-      const PairPlacement placement{column + 1, rotation};
-      std::array<PairPiece, 2> pieces;
-      landOnBoard(board, placement, slot, slot, pieces);
-      s.path[depth] = placement;
-      Bitboard next = board;
-      putPieces(next, pieces);
-      Bitboard left;
-      if (chainOfLastPair(next, pieces, FiringUnknown, s.firstVanish, s.goal, left) != s.goal) {
-        continue;
-      }
-      if (s.realRules && lossCellFilled(left)) continue;
-      total += answerFound(s);
+  for (std::uint32_t toTry = drops; toTry != 0; toTry &= toTry - 1) {
+    const PairPlacement placement = placementOfDrop(std::countr_zero(toTry));
+    std::array<PairPiece, 2> pieces;
+    landOnBoard(board, placement, slot, slot, pieces);
+    s.path[depth] = placement;
+    Bitboard next = board;
+    putPieces(next, pieces);
+    Bitboard left;
+    if (chainOfLastPair(next, pieces, FiringUnknown, s.firstVanish, s.goal, left) != s.goal) {
+      continue;
     }
+    total += answerUnlessLost(s, left);
   }
   return total;
 }
@@ -271,6 +319,7 @@ std::int64_t countLastPairOfOneColour(AnswerSearch& s, const Bitboard& board, in
 }  // namespace
 
 std::int64_t countLastPair(AnswerSearch& s, const Bitboard& board, int depth) {
+  assert(depth + 1 == s.pairCount);
   return s.slots[depth][0] != s.slots[depth][1] ? countLastPairOfTwoColours(s, board, depth)
                                                 : countLastPairOfOneColour(s, board, depth);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdint>
 
 #include "field/bitboard.h"
 #include "field/bitboard_groups.h"
@@ -18,6 +20,8 @@ inline bool landOnBoard(const Bitboard& board, PairPlacement placement, int slot
                         std::array<PairPiece, 2>& pieces) {
   const int first = placement.column;
   const int second = secondColumn(placement);
+  assert(placement.rotation >= 0 && placement.rotation < 4);
+  assert(first >= 1 && first <= FieldColumns && second >= 1 && second <= FieldColumns);
   const int row = board.heights[first - 1] + 1;
   if (first != second) {
     pieces = {{{first, row, slot1}, {second, board.heights[second - 1] + 1, slot2}}};
@@ -47,12 +51,13 @@ inline bool pairVanishes(const Bitboard& board, const std::array<PairPiece, 2>& 
   // Apart, both next to pieces of their colour: they vanish only joined through one group.
   const Lanes pCell = cellBit(p.column, p.row);
   const Lanes within = (board.codes[p.slot] | pCell | cellBit(q.column, q.row)) & countedRows();
-  return cellCount(withinThreeSteps(pCell, within)) >= 4;
+  return cellCount(withinThreeSteps(pCell, within)) >= VanishingGroup;
 }
 
 // `board` with the pieces on it.
 inline void putPieces(Bitboard& board, const std::array<PairPiece, 2>& pieces) {
   for (const PairPiece& piece : pieces) {
+    assert(piece.row >= 1 && piece.row <= FieldRows && piece.row > board.heights[piece.column - 1]);
     board.codes[piece.slot] |= cellBit(piece.column, piece.row);
     board.heights[piece.column - 1] =
         std::max<std::uint8_t>(board.heights[piece.column - 1], piece.row);
@@ -62,6 +67,7 @@ inline void putPieces(Bitboard& board, const std::array<PairPiece, 2>& pieces) {
 // `board` with a piece of the slot put on top of `column`.
 inline void putOnTop(Bitboard& board, int column, int slot) {
   std::uint8_t& height = board.heights[column - 1];
+  assert(height < FieldRows);
   ++height;
   board.codes[slot] |= cellBit(column, height);
 }
@@ -69,4 +75,11 @@ inline void putOnTop(Bitboard& board, int column, int slot) {
 // True when column 3, row 12 holds a piece: the game is lost under the real rules.
 inline bool lossCellFilled(const Bitboard& board) {
   return board.heights[EntryColumn - 1] >= LossRow;
+}
+
+// The answer the path makes when its last turn leaves `left`: 1, listed when listing, unless the
+// real rules lose the game there; else 0.
+inline std::int64_t answerUnlessLost(AnswerSearch& s, const Bitboard& left) {
+  if (s.realRules && lossCellFilled(left)) return 0;
+  return answerFound(s);
 }
