@@ -1,6 +1,7 @@
 // The solve command: every distinct answer of a puzzle given as field and pairs, or as a link.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "cli/bad_input.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/solve_progress.h"
 #include "export/links.h"
 #include "export/puzzle_link_reader.h"
 #include "field/pair_text.h"
@@ -81,6 +83,8 @@ int runSolve(const Settings& settings, Output output) {
   const SolveInput input = solveInputFrom(settings);
   const RuleSet rules{settings.realRules};
   AnswerSolver solver;
+  solver.reportProgress(
+      SolveProgressLines(output.console, [] { return std::chrono::steady_clock::now(); }));
   const std::int64_t count = solver.countAnswers(input.field, input.pairs, input.goal, rules);
   output.results << "answers " << count << '\n';
   if (count > MaxListedAnswers) {

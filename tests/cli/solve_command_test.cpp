@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "export/links.h"
 #include "field/field_text.h"
@@ -113,8 +114,14 @@ TEST(SolveCommand, TooManyAnswersToListAreOnlyCounted) {
   const CliRun run = runCommandLine(solve(Field{}, "RG,BY,RG,BY,RG,RR", {"--chain", "1"}));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "answers 6795976\n");
-  EXPECT_NE(run.err.find("too many to list"), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  // On a slow machine progress lines may come first; the note is the one other line.
+  std::istringstream lines(run.err);
+  std::vector<std::string> notes;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("kwizblib-cli: solving: ", 0) != 0) notes.push_back(line);
+  }
+  ASSERT_EQ(notes.size(), 1u) << run.err;
+  EXPECT_NE(notes[0].find("too many to list"), std::string::npos) << run.err;
 }
 
 TEST_P(RefusedInOneLine, OneLineStatusTwo) {

@@ -11,6 +11,7 @@
 
 #include "field/field_text.h"
 #include "field/groups.h"
+#include "field/pair_landing.h"
 #include "rules/placements.h"
 #include "solver/answers.h"
 
