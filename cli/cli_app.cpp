@@ -55,6 +55,7 @@ struct Settings {
   std::optional<std::string> link;
   std::optional<std::string> chain;
   bool realRules = false;
+  bool varied = false;  // chains, generate and collect
   // puzzles and collect
   bool answers = false;
   bool unique = false;
@@ -168,6 +169,11 @@ void addRealRules(CLI::App& command, Settings& settings) {
                    "Play by the real rules: pairs enter at column 3, filling its row 12 loses");
 }
 
+void addVaried(CLI::App& command, Settings& settings) {
+  command.add_flag("--varied", settings.varied,
+                   "Varied search: every chain field with a chain of its own");
+}
+
 void setUpChains(CLI::App& command, Settings& settings) {
   addChain(command, settings, "One colour letter per step (R G B Y); letter i vanishes i-th");
   addSeed(command, settings);
@@ -177,6 +183,7 @@ void setUpChains(CLI::App& command, Settings& settings) {
                   "Stop after examining this many candidates, 1 to 2^63-1 (default: no limit)")
       ->type_name("INT");
   addRealRules(command, settings);
+  addVaried(command, settings);
 }
 
 // With ojama in the start field, leaves out the fields found that fire differently when ojama
@@ -195,6 +202,7 @@ int runChains(const Settings& settings, Output output) {
   ChainFieldGenerator generator;
   generator.console = &output.console;
   generator.realRules = settings.realRules;
+  generator.varied = settings.varied;
   setChain(generator, settings);
   if (settings.from) {
     generator.workField = fieldFrom(*settings.from, "--from");
@@ -262,12 +270,14 @@ void setUpGenerate(CLI::App& command, Settings& settings) {
   addTurns(command, settings);
   addSeed(command, settings);
   addRealRules(command, settings);
+  addVaried(command, settings);
 }
 
 int runGenerate(const Settings& settings, Output output) {
   ChainFieldGenerator chainGenerator;
   chainGenerator.console = &output.console;
   chainGenerator.realRules = settings.realRules;
+  chainGenerator.varied = settings.varied;
   setChain(chainGenerator, settings);
   PuzzleGenerator puzzleGenerator;
   puzzleGenerator.turnCount = turnsFrom(settings);
@@ -400,6 +410,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
   addSeed(command, settings);
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
+  addVaried(command, settings);
   command
       .add_option("--threads", settings.threads,
                   "Threads counting answers, 1 to 256 (default: one per core); the output is the "
@@ -417,6 +428,7 @@ unsigned threadsFrom(const Settings& settings) {
 int runCollect(const Settings& settings, Output output) {
   ChainFieldGenerator search;
   search.console = &output.console;
+  search.varied = settings.varied;
   setChain(search, settings);
   CollectSettings collect;
   collect.turns = turnsFrom(settings);
