@@ -67,6 +67,8 @@ struct UiState {
 
   // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
   bool realRules = false;
+  // Varied mode (key V): the next search gives every chain field a chain of its own.
+  bool varied = false;
 
   // The play view, shown instead of the generator screen after Enter, and the puzzle played in
   // it; the generator's lists and displays are left as they are meanwhile.
