@@ -38,7 +38,8 @@ bool searchVariedChains(ChainFieldGenerator& generator, RandomSource& random) {
   Bitboard board;
   if (!bitboardSearchApplies(generator, generator.workField, board))
     return searchVariedChainsPlain(generator, random);
-  const BitboardLevels levels{candidateTable(generator.realRules)};
+  const BitboardLevels levels{candidateTable(generator.realRules),
+                              columnCandidateMasks(generator.realRules)};
   return VariedWalk<BitboardLevels>(generator, random, levels).run(board);
 }
 

@@ -1,9 +1,9 @@
 #include "chaingen/varied_levels.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
-#include "chaingen/fitting_candidates.h"
 #include "chaingen/real_rule_cells.h"
 #include "chaingen/tetromino.h"
 #include "field/bitboard_groups.h"
@@ -16,13 +16,40 @@ int startRowOf(const ShapeCandidate& candidate) {
   return candidate.baseRow + tetrominoShapes[candidate.shape].columns[0].rowOffset;
 }
 
+// Per column (index 1-6; 0 and 7-16 stay 0), the highest row of a piece of the group the
+// candidate inserts; all 0 for NoPreviousGroup.
+std::array<int, 17> groupTops(int index) {
+  std::array<int, 17> tops{};
+  if (index == NoPreviousGroup) return tops;
+  const ShapeCandidate candidate = candidateAt(index);
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    tops[candidate.column + entry] = candidate.baseRow + part.rowOffset + part.count - 1;
+  }
+  return tops;
+}
+
+// True when the candidate lifts a cell at or under one of `tops` in a column it covers.
+bool liftsUnder(const ShapeCandidate& candidate, const std::array<int, 17>& tops) {
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    if (candidate.baseRow + part.rowOffset <= tops[candidate.column + entry]) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void PlainLevels::keepCandidates(const Field& board, CellCode color, KeptCandidates& kept) const {
+void PlainLevels::keepCandidates(const Field& board, CellCode color, int previous,
+                                 KeptCandidates& kept) const {
   kept.clear();
+  const std::array<int, 17> previousTops = groupTops(previous);
   for (int index = 0; index < CandidateCount; ++index) {
     const ShapeCandidate candidate = candidateAt(index);
     if (!canInsertShape(board, candidate.column, candidate.baseRow, candidate.shape)) continue;
+    if (previous != NoPreviousGroup && !liftsUnder(candidate, previousTops)) continue;
     Field grown = board;
     insertShape(grown, candidate.column, candidate.baseRow, candidate.shape, color);
     if (realRules && !realRuleCellsEmpty(grown)) continue;
@@ -49,22 +76,33 @@ std::string PlainLevels::keyOf(const Field& board) const {
   return std::string(board.cells.begin(), board.cells.end());
 }
 
-void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color,
+void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int previous,
                                     KeptCandidates& kept) const {
   kept.clear();
-  CandidateList list;
-  markFitting(board, table, list);
-  const Positions fitting = markedPositions(list);
   const Lanes own = board.codes[codeSlot(color)];
-  // Unshuffled, a candidate's position in the list is its index.
-  for (int word = 0; word < PositionWords; ++word) {
-    for (std::uint64_t bits = fitting[word]; bits != 0; bits &= bits - 1) {
-      const int index = word * 64 + std::countr_zero(bits);
-      const PlacementCells& cells = table.cells[index];
-      // The group lies within rows 1-9 and is connected: it has more than four pieces exactly
-      // when a piece of its colour touches it.
-      if (!(cells.border & liftedCode(own, cells)).isZero()) continue;
-      kept.push_back(static_cast<std::uint16_t>(index));
+  // Per column, the highest row of the previous group there (0: none).
+  std::array<std::uint8_t, 16> previousTops{};
+  if (previous != NoPreviousGroup) {
+    const LaneWords group = table.cells[previous].group.words();
+    for (int lane = 0; lane < FieldColumns; ++lane)
+      previousTops[lane] = static_cast<std::uint8_t>(std::bit_width(group[lane]));
+  }
+  for (int column = 1; column <= FieldColumns; ++column) {
+    ColumnCandidateBits bits = fittingInColumn(masks, board, column);
+    if (previous != NoPreviousGroup) {
+      const ColumnCandidateBits lifting = liftingInColumn(masks, previousTops, column);
+      bits[0] &= lifting[0];
+      bits[1] &= lifting[1];
+    }
+    for (int word = 0; word < 2; ++word) {
+      for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
+        const int index = (column - 1) * CandidatesPerColumn + word * 64 + std::countr_zero(rest);
+        const PlacementCells& cells = table.cells[index];
+        // The group lies within rows 1-9 and is connected: it has more than four pieces
+        // exactly when a piece of its colour touches it.
+        if (!(cells.border & liftedCode(own, cells)).isZero()) continue;
+        kept.push_back(static_cast<std::uint16_t>(index));
+      }
     }
   }
 }

@@ -40,7 +40,7 @@ class VariedWalk {
     for (;;) {
       budgetRanOut_ = false;
       if (keyDepth_ == generator_.chainCount) ++generator_.searchStart;
-      const Outcome outcome = walkLevel(start, 0);
+      const Outcome outcome = walkLevel(start, 0, NoPreviousGroup);
       if (outcome == Outcome::Stop) return false;
       if (outcome == Outcome::Found) {
         if (generator_.results.size() >= MaxChainFields) return false;
@@ -70,11 +70,12 @@ class VariedWalk {
     return Outcome::Through;
   }
 
-  Outcome walkLevel(const Board& board, int depth) {
+  // `previous`: the candidate that inserted the board's last group, or NoPreviousGroup.
+  Outcome walkLevel(const Board& board, int depth, int previous) {
     if (const Outcome entered = enterLevel(depth); entered != Outcome::Through) return entered;
     const CellCode color = generator_.stepColors[generator_.chainCount - 1 - depth];
     KeptCandidates& kept = kept_[static_cast<std::size_t>(depth)];
-    levels_.keepCandidates(board, color, kept);
+    levels_.keepCandidates(board, color, previous, kept);
     randomShuffle(random_, kept);
     const bool lastLevel = depth + 1 == generator_.chainCount;
     Board grown;
@@ -84,9 +85,9 @@ class VariedWalk {
       if (lastLevel) {
         if (levels_.exposed(grown, index)) outcome = keepField(grown);
       } else if (depth + 1 == keyDepth_) {
-        outcome = searchBelowKey(grown);
+        outcome = searchBelowKey(grown, index);
       } else {
-        outcome = walkLevel(grown, depth + 1);
+        outcome = walkLevel(grown, depth + 1, index);
       }
       if (outcome != Outcome::Through) return outcome;
     }
@@ -105,14 +106,14 @@ class VariedWalk {
   }
 
   // The search below a key that is neither used nor dead, within the key's budget.
-  Outcome searchBelowKey(const Board& key) {
+  Outcome searchBelowKey(const Board& key, int previous) {
     KeyRecord& record = keys_[levels_.keyOf(key)];
     if (record.used || record.dead) return Outcome::Through;
     ++generator_.searchStart;
     const std::int64_t budget = keyBudget(record.cuts);
     keyLimit_ = generator_.searchVisits < visitLimit_ - budget ? generator_.searchVisits + budget
                                                                : visitLimit_;
-    const Outcome outcome = walkLevel(key, keyDepth_);
+    const Outcome outcome = walkLevel(key, keyDepth_, previous);
     if (outcome == Outcome::Found) {
       record.used = true;
     } else if (outcome == Outcome::Through) {
