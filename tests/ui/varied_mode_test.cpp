@@ -12,6 +12,7 @@
 #include "tests/support/chain_variety.h"
 #include "tests/support/screen_pixels.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/background_work.h"
 #include "ui/frame_drawing.h"
 
 namespace {
@@ -23,7 +24,9 @@ constexpr int LabelBottom = LabelTop + 18;
 // The work panel's first line, right of the work's name, where the start is shown.
 constexpr int RoundLeft = 550;
 constexpr int RoundTop = 8;
+constexpr int RoundRight = 636;
 constexpr int RoundBottom = 26;
+constexpr kit::Color PanelBlue = 0x202050;
 
 class VariedModeTest : public WidgetTest {
  protected:
@@ -33,10 +36,19 @@ class VariedModeTest : public WidgetTest {
     drawFrame(appState().ui);
     return pixelsOf(0, 0, 640, 480);
   }
-  // Runs a search with C and waits for it, leaving it uncollected so that the panel still shows.
+  // Starts a search as C does and waits for it without running a frame, so that it stays
+  // uncollected and the panel still shows.
   void searchAndLeaveThePanelUp() {
-    tap(kit::key::C);
+    ASSERT_TRUE(startChainSearch(appState().ui));
     ASSERT_TRUE(appState().ui.worker->waitUntilDone(std::chrono::seconds(60)));
+  }
+  // The pixels of the panel's first line, right of the work's name, that show text.
+  static int roundTextPixels() {
+    screen();
+    int text = 0;
+    for (const kit::Color pixel : pixelsOf(RoundLeft, RoundTop, RoundRight, RoundBottom))
+      text += pixel != PanelBlue ? 1 : 0;
+    return text;
   }
 };
 
@@ -105,14 +117,12 @@ TEST_F(VariedModeTest, SwitchedOffTheSearchIsTodaysAgain) {
 TEST_F(VariedModeTest, ThePanelSaysWhichStartTheSearchIsOn) {
   searchAndLeaveThePanelUp();
   EXPECT_EQ(appState().ui.worker->progress().round, 0u);
-  screen();
-  EXPECT_EQ(litPixels(RoundLeft, RoundTop, 636, RoundBottom), 0) << "the default search";
+  EXPECT_EQ(roundTextPixels(), 0) << "the default search";
   finishWork();
   tap(kit::key::V);
   searchAndLeaveThePanelUp();
   EXPECT_GT(appState().ui.worker->progress().round, 100u) << "a start per field at least";
-  screen();
-  EXPECT_GT(litPixels(RoundLeft, RoundTop, 636, RoundBottom), 20);
+  EXPECT_GT(roundTextPixels(), 20);
   finishWork();
 }
 
