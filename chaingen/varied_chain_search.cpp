@@ -33,8 +33,19 @@ int mostChainFieldPieces(bool realRules) {
   return total - leastLoss;
 }
 
+namespace {
+
+// True when no chain of the generator's length fits on its start field at all: a run without
+// steps, or more pieces than a field found can hold.
+bool noChainFits(const ChainFieldGenerator& generator) {
+  return generator.chainCount < 1 ||
+         piecesOfAChainField(generator) > mostChainFieldPieces(generator.realRules);
+}
+
+}  // namespace
+
 bool searchVariedChains(ChainFieldGenerator& generator, RandomSource& random) {
-  if (piecesOfAChainField(generator) > mostChainFieldPieces(generator.realRules)) return true;
+  if (noChainFits(generator)) return true;
   Bitboard board;
   if (!bitboardSearchApplies(generator, generator.workField, board))
     return searchVariedChainsPlain(generator, random);
@@ -44,7 +55,7 @@ bool searchVariedChains(ChainFieldGenerator& generator, RandomSource& random) {
 }
 
 bool searchVariedChainsPlain(ChainFieldGenerator& generator, RandomSource& random) {
-  if (piecesOfAChainField(generator) > mostChainFieldPieces(generator.realRules)) return true;
+  if (noChainFits(generator)) return true;
   const PlainLevels levels{generator.realRules};
   return VariedWalk<PlainLevels>(generator, random, levels).run(generator.workField);
 }
