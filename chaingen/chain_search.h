@@ -37,11 +37,15 @@ struct ChainFieldGenerator {
   // Real rules: a candidate that puts a piece into row 13 or into column 3, row 12 is refused,
   // so every field found can be played as a real game.
   bool realRules = false;
+  // Varied mode: every field found fires a chain of its own (no two leave the same field after
+  // any step but the last two); see varied_chain_search.h.
+  bool varied = false;
   // Asked at every progress line with the visits so far and the fields found; false stops the
   // run there. Unset, the run goes to its end. A stopped run draws nothing more, keeps its
   // results unshuffled and writes no result line.
   std::function<bool(std::int64_t visits, std::size_t found)> keepGoing;
-  bool stopped = false;  // the last run was stopped by keepGoing
+  bool stopped = false;          // the last run was stopped by keepGoing
+  std::int64_t searchStart = 0;  // the varied search's start so far, from 1; 0 in a plain run
 
   static constexpr std::array<CellCode, MaxChainSteps> filledStepColors() {
     std::array<CellCode, MaxChainSteps> colors{};
@@ -52,7 +56,8 @@ struct ChainFieldGenerator {
 
 // Runs one search from workField with chainCount and stepColors, drawing from `random`: up to
 // 100 fields in random order in results, with the start, progress and result lines on the
-// console.
+// console. In the varied mode each field has a chain of its own, and a run that finds every
+// chain there is says how many before the result line.
 void generateChainFields(ChainFieldGenerator& generator, RandomSource& random);
 
 // The recursive search: inserts the group of chain step chainCount - depth into a copy of the

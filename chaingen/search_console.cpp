@@ -9,9 +9,15 @@ std::ostream& consoleOf(const ChainFieldGenerator& generator) {
 }
 
 void writeProgress(const ChainFieldGenerator& generator) {
-  char line[64];
-  std::snprintf(line, sizeof line, "%4d/%" PRId64 "\n", static_cast<int>(generator.results.size()),
-                generator.searchVisits);
+  char line[80];
+  if (generator.varied) {
+    std::snprintf(line, sizeof line, "%4d/%" PRId64 " 試行%" PRId64 "\n",
+                  static_cast<int>(generator.results.size()), generator.searchVisits,
+                  generator.searchStart);
+  } else {
+    std::snprintf(line, sizeof line, "%4d/%" PRId64 "\n",
+                  static_cast<int>(generator.results.size()), generator.searchVisits);
+  }
   consoleOf(generator) << line << std::flush;
 }
 

@@ -38,12 +38,14 @@ void setUpChains(CLI::App& command, Settings& settings) {
                   "Stop after examining this many candidates, 1 to 2^63-1 (default: no limit)")
       ->type_name("INT");
   addRealRules(command, settings);
+  addVaried(command, settings);
 }
 
 int runChains(const Settings& settings, Output output) {
   ChainFieldGenerator generator;
   generator.console = &output.console;
   generator.realRules = settings.realRules;
+  generator.varied = settings.varied;
   setChain(generator, settings);
   if (settings.from) {
     generator.workField = fieldFrom(*settings.from, "--from");

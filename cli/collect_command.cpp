@@ -31,6 +31,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
   addSeed(command, settings);
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
+  addVaried(command, settings);
   command
       .add_option("--threads", settings.threads,
                   "Threads counting answers, 1 to 256 (default: one per core); the output is the "
@@ -41,6 +42,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
 int runCollect(const Settings& settings, Output output) {
   ChainFieldGenerator search;
   search.console = &output.console;
+  search.varied = settings.varied;
   setChain(search, settings);
   CollectSettings collect;
   collect.turns = turnsFrom(settings);

@@ -18,12 +18,14 @@ void setUpGenerate(CLI::App& command, Settings& settings) {
   addTurns(command, settings);
   addSeed(command, settings);
   addRealRules(command, settings);
+  addVaried(command, settings);
 }
 
 int runGenerate(const Settings& settings, Output output) {
   ChainFieldGenerator chainGenerator;
   chainGenerator.console = &output.console;
   chainGenerator.realRules = settings.realRules;
+  chainGenerator.varied = settings.varied;
   setChain(chainGenerator, settings);
   PuzzleGenerator puzzleGenerator;
   puzzleGenerator.turnCount = turnsFrom(settings);

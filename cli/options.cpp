@@ -43,6 +43,11 @@ void addRealRules(CLI::App& command, Settings& settings) {
                    "Play by the real rules: pairs enter at column 3, filling its row 12 loses");
 }
 
+void addVaried(CLI::App& command, Settings& settings) {
+  command.add_flag("--varied", settings.varied,
+                   "Varied search: every chain field with a chain of its own");
+}
+
 std::int64_t numberFrom(const std::string& text, const char* option, std::int64_t least,
                         std::int64_t most) {
   const std::optional<std::int64_t> value = plainDecimal(text, least, most);

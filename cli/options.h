@@ -26,6 +26,9 @@ void addTurns(CLI::App& command, Settings& settings);
 // --real-rules: play by the real rules.
 void addRealRules(CLI::App& command, Settings& settings);
 
+// --varied: the varied chain search.
+void addVaried(CLI::App& command, Settings& settings);
+
 // The number the option's text gives, plain decimal from `least` to `most`.
 std::int64_t numberFrom(const std::string& text, const char* option, std::int64_t least,
                         std::int64_t most);

@@ -19,6 +19,7 @@ struct Settings {
   std::optional<std::string> link;
   std::optional<std::string> chain;
   bool realRules = false;
+  bool varied = false;  // chains, generate and collect
   // puzzles and collect
   bool answers = false;
   bool unique = false;

@@ -1,5 +1,8 @@
 #include "collect/collected_puzzles.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "collect/threaded_answers.h"
 #include "puzzlegen/puzzle_generator.h"
 
@@ -22,8 +25,12 @@ std::vector<CollectedPuzzle> collectPuzzles(ChainFieldGenerator& search,
   const std::vector<std::int64_t> counts =
       countAnswersOnThreads(puzzles, RuleSet{settings.realRules}, settings.threads);
   std::vector<CollectedPuzzle> collected;
+  std::unordered_set<std::string> startFields;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     if (settings.unique && counts[i] != 1) continue;
+    const Field& start = puzzles[i].field;
+    if (search.varied && !startFields.emplace(start.cells.begin(), start.cells.end()).second)
+      continue;
     collected.push_back({search.results[fieldOf[i]], puzzles[i], counts[i]});
   }
   return collected;

@@ -27,6 +27,8 @@ struct CollectSettings {
 // Runs the search as set up in `search` (its realRules set from the settings), then generates
 // the puzzles of each chain field found, in their order, with draws from `random` in the same
 // order on any number of threads, and counts their answers, each for its goal (the chain its
-// chain field fires). The puzzles come in field order, each field's in generation order.
+// chain field fires). The puzzles come in field order, each field's in generation order. With the
+// search's varied mode on, a puzzle whose start field an earlier puzzle kept has already is left
+// out, so that no start field comes twice.
 std::vector<CollectedPuzzle> collectPuzzles(ChainFieldGenerator& search,
                                             const CollectSettings& settings, RandomSource& random);

@@ -54,16 +54,19 @@ bool startChainSearch(UiState& state, AfterSearch after) {
   if (workRunning(state)) return false;
   UiState* shown = &state;
   state.chainGenerator.realRules = state.realRules;
+  state.chainGenerator.varied = state.varied;
   worker::Job job = [shown, generator = state.chainGenerator, random = state.random,
                      after = std::move(after)](worker::JobControl& control) mutable {
     generator.workField = Field{};
-    generator.keepGoing = [&control](std::int64_t visits, std::size_t found) {
-      control.report(static_cast<std::uint64_t>(visits), found);
+    generator.keepGoing = [&control, &generator](std::int64_t visits, std::size_t found) {
+      control.report(static_cast<std::uint64_t>(visits), found,
+                     static_cast<std::uint64_t>(generator.searchStart));
       return !control.cancelRequested();
     };
     generateChainFields(generator, random);
     generator.keepGoing = nullptr;
-    control.report(static_cast<std::uint64_t>(generator.searchVisits), generator.results.size());
+    control.report(static_cast<std::uint64_t>(generator.searchVisits), generator.results.size(),
+                   static_cast<std::uint64_t>(generator.searchStart));
     return worker::Outcome([shown, generator = std::move(generator), random, after]() mutable {
       if (generator.stopped) return;
       shown->chainGenerator = std::move(generator);

@@ -18,6 +18,7 @@ void runChainSearch(UiState& state) {
   ChainFieldGenerator& generator = state.chainGenerator;
   generator.workField = Field{};
   generator.realRules = state.realRules;
+  generator.varied = state.varied;
   generateChainFields(generator, state.random);
   showChainSearchResults(state);
 }
@@ -44,6 +45,7 @@ constexpr int KeyPreviousPuzzle = kit::key::P;
 constexpr int KeyNextChainField = kit::key::Right;
 constexpr int KeyPreviousChainField = kit::key::Left;
 constexpr int KeyRealRules = kit::key::G;
+constexpr int KeyVaried = kit::key::V;
 constexpr int KeyOneAnswerMode = kit::key::O;
 constexpr int KeyCancel = kit::key::Escape;
 
@@ -93,6 +95,7 @@ void runKeyCommands(UiState& state) {
   if (pressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
   if (pressedWhileIdle(state, KeyOneAnswerMode)) switchOneAnswerMode(state);
   if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
+  if (pressedWhileIdle(state, KeyVaried)) state.varied = !state.varied;
   if (pressed(state, kit::key::Space)) startChainPlayback(state);
   if (pressed(state, kit::key::Enter)) openPlayView(state);
   if (pressed(state, KeyCancel)) cancelWork(state);

@@ -69,6 +69,8 @@ struct UiState {
 
   // Real-rules mode (key G): the next search and puzzle generation follow the real rules.
   bool realRules = false;
+  // Varied mode (key V): the next search gives every chain field a chain of its own.
+  bool varied = false;
 
   // The play view; the generator's lists and displays are left as they are while it is shown.
   PlayView playView;

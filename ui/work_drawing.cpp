@@ -14,11 +14,16 @@ namespace {
 constexpr kit::Color PanelBlue = 0x202050;
 constexpr kit::Color CoverGrey = 0x505050;
 
+// The varied mode's label, under the real-rules mode's at the top right.
+constexpr int VariedLabelX = 520;
+constexpr int VariedLabelY = 34;
+
 constexpr int PanelLeft = 470;
 constexpr int PanelTop = 4;
 constexpr int PanelRight = 636;
 constexpr int PanelBottom = 146;
 constexpr int LineHeight = 18;
+constexpr int RoundOffset = 72;  // past the work's name on its line
 
 // Candidates visited per second, from the counts so far.
 double visitRate(const worker::Progress& progress) {
@@ -33,6 +38,11 @@ void drawPanel(const UiState& state) {
   const int x = PanelLeft + 8;
   int y = PanelTop + 4;
   kit::drawText(x, y, state.work.name, White);
+  // The varied search starts over again and again: which start it is on.
+  if (progress.round > 0) {
+    kit::drawFormattedText(x + RoundOffset, y, White, "試行 %llu",
+                           static_cast<unsigned long long>(progress.round));
+  }
   y += LineHeight;
   kit::drawFormattedText(x, y, White, "候補 %llu",
                          static_cast<unsigned long long>(progress.visited));
@@ -76,4 +86,5 @@ void drawWork(const UiState& state) {
 
 void drawModeMarks(const UiState& state) {
   if (state.oneAnswer.on) kit::drawText(250, 455, "一答モード (O)", White);
+  if (state.varied) kit::drawText(VariedLabelX, VariedLabelY, "多彩モード (V)", White);
 }

@@ -74,6 +74,7 @@ Progress Worker::progress() const {
   Progress progress;
   progress.visited = shared_->control.visited_.load(std::memory_order_relaxed);
   progress.found = shared_->control.found_.load(std::memory_order_relaxed);
+  progress.round = shared_->control.round_.load(std::memory_order_relaxed);
   std::int64_t until = 0;
   {
     const std::lock_guard<std::mutex> lock(shared_->mutex);

@@ -24,7 +24,8 @@ struct SearchRun {
 inline SearchRun runSeededSearch(std::string_view colors, unsigned seed,
                                  const std::vector<std::string_view>& from, std::int64_t visitLimit,
                                  bool realRules,
-                                 void (*generate)(ChainFieldGenerator&, RandomSource&)) {
+                                 void (*generate)(ChainFieldGenerator&, RandomSource&),
+                                 bool varied = false) {
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
@@ -32,6 +33,7 @@ inline SearchRun runSeededSearch(std::string_view colors, unsigned seed,
   generator.workField = picture(from);
   generator.visitLimit = visitLimit;
   generator.realRules = realRules;
+  generator.varied = varied;
   RandomSource random(seed);
   generate(generator, random);
   return {generator.results, generator.searchVisits, console.str(), random.draw15()};

@@ -31,6 +31,16 @@ TEST(CollectCommand, OneThreadAndSeveralPrintTheSameLines) {
   EXPECT_EQ(runCommandLine(collect({})).out, one.out) << "one thread per core";
 }
 
+TEST(CollectCommand, VariedOnOneThreadAndSeveralPrintsTheSameLines) {
+  const CliRun one = runCommandLine(collect({"--varied", "--unique", "--threads", "1"}));
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_GT(std::count(one.out.begin(), one.out.end(), '\n'), 10);
+  const CliRun several = runCommandLine(collect({"--varied", "--unique", "--threads", "3"}));
+  EXPECT_EQ(several.out, one.out);
+  EXPECT_EQ(several.err, one.err);
+  EXPECT_NE(runCommandLine(collect({"--unique", "--threads", "1"})).out, one.out);
+}
+
 TEST(CollectCommand, UniqueKeepsTheLinesEndingInOne) {
   const CliRun all = runCommandLine(collect({}));
   const CliRun unique = runCommandLine(collect({"--unique"}));

@@ -130,4 +130,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, GoldenOutput,
                            return info.param;
                          });
 
+// The varied search: cut short, under the real rules, a setting with fewer than 100 chains (all
+// found and counted), and the commands that build on it.
+INSTANTIATE_TEST_SUITE_P(Varied, GoldenOutput,
+                         testing::Values("chains_varied_rgbyrg_seed1",
+                                         "chains_varied_real_rules_seed2",
+                                         "chains_varied_few_chains", "generate_varied_seed1",
+                                         "collect_varied_unique_seed3"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "collect/threaded_answers.h"
 #include "field/field_text.h"
+#include "puzzlegen/puzzle_generator.h"
 #include "puzzlegen/real_rule_puzzles.h"
 #include "solver/answers.h"
 #include "tests/support/step_colors.h"
@@ -22,10 +24,12 @@ struct Collected {
   int nextDraw = 0;
 };
 
-Collected collect(const char* colors, unsigned seed, CollectSettings settings) {
+Collected collect(const char* colors, unsigned seed, CollectSettings settings,
+                  bool varied = false) {
   ChainFieldGenerator search;
   std::ostringstream console;
   search.console = &console;
+  search.varied = varied;
   setStepColors(search, colors);
   RandomSource random(seed);
   Collected result;
@@ -110,6 +114,44 @@ TEST(CollectPuzzles, RealRulesGivePlayableFieldsAndAnswers) {
     EXPECT_EQ(found.chainField.cellAt(3, 12), Empty);
     EXPECT_EQ(found.answers, AnswerSolver().countPuzzleAnswers(found.puzzle, 5, RuleSet{true}))
         << fieldText(found.puzzle.field);
+  }
+}
+
+// The varied search's one-answer puzzles as collect makes them before leaving any out: the
+// search, then each field's puzzles with the same draws, kept when they have one answer.
+std::vector<Puzzle> variedOneAnswerPuzzles(const char* colors, unsigned seed, int turns) {
+  ChainFieldGenerator search;
+  std::ostringstream console;
+  search.console = &console;
+  search.varied = true;
+  setStepColors(search, colors);
+  RandomSource random(seed);
+  generateChainFields(search, random);
+  PuzzleGenerator generator;
+  generator.turnCount = turns;
+  std::vector<Puzzle> oneAnswer;
+  AnswerSolver solver;
+  for (const Field& field : search.results) {
+    generator.sourceField = field;
+    generatePuzzles(generator, random);
+    for (const Puzzle& puzzle : generator.puzzles) {
+      if (solver.countPuzzleAnswers(puzzle, search.chainCount) == 1) oneAnswer.push_back(puzzle);
+    }
+  }
+  return oneAnswer;
+}
+
+TEST(CollectPuzzles, VariedUsesEachStartFieldOnceKeepingTheFirst) {
+  const std::vector<Puzzle> before = variedOneAnswerPuzzles("RGB", 3, 2);
+  std::vector<Puzzle> expected;
+  std::set<std::string> starts;
+  for (const Puzzle& puzzle : before) {
+    if (starts.insert(fieldText(puzzle.field)).second) expected.push_back(puzzle);
+  }
+  ASSERT_LT(expected.size(), before.size()) << "the setting has to repeat a start field";
+  for (const unsigned threads : {1u, 2u}) {
+    const Collected varied = collect("RGB", 3, {2, true, false, threads}, true);
+    EXPECT_EQ(puzzlesOf(varied.puzzles), expected) << threads << " threads";
   }
 }
 

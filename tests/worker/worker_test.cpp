@@ -29,9 +29,10 @@ struct GatedJob {
   std::promise<void> gate;
   std::shared_future<void> opened = gate.get_future().share();
 
-  worker::Job job(std::uint64_t visited, std::uint64_t found, worker::Outcome outcome) {
-    return [this, visited, found, outcome](worker::JobControl& control) {
-      control.report(visited, found);
+  worker::Job job(std::uint64_t visited, std::uint64_t found, worker::Outcome outcome,
+                  std::uint64_t round = 0) {
+    return [this, visited, found, outcome, round](worker::JobControl& control) {
+      control.report(visited, found, round);
       reported.set_value();
       opened.wait();
       return outcome;
@@ -84,12 +85,13 @@ TEST(Worker, ProgressShowsTheJobsCountsAndItsTimeWhileItRunsAndFreezesWhenItEnds
   clock.now = 1000;
   worker::Worker worker(clock.reader());
   GatedJob gated;
-  ASSERT_TRUE(worker.start(gated.job(48, 3, {})));
+  ASSERT_TRUE(worker.start(gated.job(48, 3, {}, 7)));
   gated.reported.get_future().wait();
   clock.now = 1250;
   worker::Progress progress = worker.progress();
   EXPECT_EQ(progress.visited, 48u);
   EXPECT_EQ(progress.found, 3u);
+  EXPECT_EQ(progress.round, 7u);
   EXPECT_EQ(progress.elapsedMilliseconds, 250);
   EXPECT_FALSE(worker.done());
   EXPECT_FALSE(worker.collect().has_value()) << "nothing to collect while it runs";

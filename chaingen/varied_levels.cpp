@@ -1,0 +1,131 @@
+#include "chaingen/varied_levels.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "rules/real_rules.h"
+#include "chaingen/tetromino.h"
+#include "field/bitboard_groups.h"
+#include "field/groups.h"
+
+namespace {
+
+// The row of the bottom piece of the new group's first column.
+int startRowOf(const ShapeCandidate& candidate) {
+  return candidate.baseRow + tetrominoShapes[candidate.shape].columns[0].rowOffset;
+}
+
+// Per column (index 1-6; 0 and 7-16 stay 0), the highest row of a piece of the group the
+// candidate inserts; all 0 for NoPreviousGroup.
+std::array<int, 17> groupTops(int index) {
+  std::array<int, 17> tops{};
+  if (index == NoPreviousGroup) return tops;
+  const ShapeCandidate candidate = candidateAt(index);
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    tops[candidate.column + entry] = candidate.baseRow + part.rowOffset + part.count - 1;
+  }
+  return tops;
+}
+
+// True when the candidate lifts a cell at or under one of `tops` in a column it covers.
+bool liftsUnder(const ShapeCandidate& candidate, const std::array<int, 17>& tops) {
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    if (candidate.baseRow + part.rowOffset <= tops[candidate.column + entry]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlainLevels::keepCandidates(const Field& board, CellCode color, int previous,
+                                 KeptCandidates& kept) const {
+  kept.clear();
+  const std::array<int, 17> previousTops = groupTops(previous);
+  for (int index = 0; index < CandidateCount; ++index) {
+    const ShapeCandidate candidate = candidateAt(index);
+    if (!canInsertShape(board, candidate.column, candidate.baseRow, candidate.shape)) continue;
+    if (previous != NoPreviousGroup && !liftsUnder(candidate, previousTops)) continue;
+    Field grown = board;
+    insertShape(grown, candidate.column, candidate.baseRow, candidate.shape, color);
+    if (realRules && !realRuleCellsEmpty(grown)) continue;
+    VisitGrid grid;
+    if (countGroup(grown, candidate.column, startRowOf(candidate), color, grid) > 4) continue;
+    kept.push_back(static_cast<std::uint16_t>(index));
+  }
+}
+
+bool PlainLevels::grow(const Field& board, int index, CellCode color, Field& grown) const {
+  const ShapeCandidate candidate = candidateAt(index);
+  grown = board;
+  insertShape(grown, candidate.column, candidate.baseRow, candidate.shape, color);
+  return !insertionRejected(grown, candidate.column, startRowOf(candidate));
+}
+
+bool PlainLevels::exposed(const Field& grown, int index) const {
+  const ShapeCandidate candidate = candidateAt(index);
+  VisitGrid grid;
+  return groupIsExposed(grown, candidate.column, startRowOf(candidate), grid);
+}
+
+std::string PlainLevels::keyOf(const Field& board) const {
+  return std::string(board.cells.begin(), board.cells.end());
+}
+
+void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int previous,
+                                    KeptCandidates& kept) const {
+  kept.clear();
+  const Lanes own = board.codes[codeSlot(color)];
+  // Per column, the highest row of the previous group there (0: none).
+  std::array<std::uint8_t, 16> previousTops{};
+  if (previous != NoPreviousGroup) {
+    const LaneWords group = table.cells[previous].group.words();
+    for (int lane = 0; lane < FieldColumns; ++lane)
+      previousTops[lane] = static_cast<std::uint8_t>(std::bit_width(group[lane]));
+  }
+  for (int column = 1; column <= FieldColumns; ++column) {
+    ColumnCandidateBits bits = fittingInColumn(masks, board, column);
+    if (previous != NoPreviousGroup) {
+      const ColumnCandidateBits lifting = liftingInColumn(masks, previousTops, column);
+      bits[0] &= lifting[0];
+      bits[1] &= lifting[1];
+    }
+    for (int word = 0; word < 2; ++word) {
+      for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
+        const int index = (column - 1) * CandidatesPerColumn + word * 64 + std::countr_zero(rest);
+        const PlacementCells& cells = table.cells[index];
+        // The group lies within rows 1-9 and is connected: it has more than four pieces
+        // exactly when a piece of its colour touches it.
+        if (!(cells.border & liftedCode(own, cells)).isZero()) continue;
+        kept.push_back(static_cast<std::uint16_t>(index));
+      }
+    }
+  }
+}
+
+bool BitboardLevels::grow(const Bitboard& board, int index, CellCode color, Bitboard& grown) const {
+  const int slot = codeSlot(color);
+  const PlacementCells& cells = table.cells[index];
+  grown = board;
+  insertPlacement(grown, table.fits[index], cells, slot);
+  std::array<Lanes, CodeSlots> others = grown.codes;
+  others[slot] = others[slot].without(cells.group);
+  return !anyGroupOfFour(others);
+}
+
+bool BitboardLevels::exposed(const Bitboard& grown, int index) const {
+  // The group's whole area is the group itself: exposed when a cell two rows above one of its
+  // pieces is empty.
+  const Lanes empty = fieldCells().without(occupiedCells(grown));
+  return !(table.cells[index].group & empty.rowsDown<2>()).isZero();
+}
+
+std::string BitboardLevels::keyOf(const Bitboard& board) const {
+  std::string key(sizeof board.codes, '\0');
+  std::memcpy(key.data(), board.codes.data(), sizeof board.codes);
+  return key;
+}
