@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench_fields.h"
-#include "random/random_source.h"
 #include "puzzlegen/puzzle_generator.h"
+#include "random/random_source.h"
 #include "solver/answers.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "chaingen/bitboard_chain_search.h"
-#include "rules/real_rules.h"
 #include "chaingen/varied_levels.h"
 #include "chaingen/varied_walk.h"
+#include "rules/real_rules.h"
 
 namespace {
 

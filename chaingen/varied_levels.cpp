@@ -4,10 +4,10 @@
 #include <bit>
 #include <cstring>
 
-#include "rules/real_rules.h"
 #include "chaingen/tetromino.h"
 #include "field/bitboard_groups.h"
 #include "field/groups.h"
+#include "rules/real_rules.h"
 
 namespace {
 

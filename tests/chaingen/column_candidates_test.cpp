@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "rules/real_rules.h"
 #include "chaingen/tetromino.h"
 #include "chaingen/varied_levels.h"
 #include "field/field_text.h"
+#include "rules/real_rules.h"
 
 namespace {
 
