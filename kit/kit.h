@@ -153,6 +153,9 @@ struct Hooks {
   std::function<void(int)> sleepMilliseconds;
   std::function<void(const std::string&)> openLink;
   std::function<bool(const std::string&)> copyToClipboard;
+  // Told of each text drawn and of the box it covers (top-left corner, width, height); the text
+  // is drawn as usual. Lets a test see where labels lie.
+  std::function<void(std::string_view text, int x, int y, int width, int height)> textDrawn;
 };
 Hooks& hooks();
 

@@ -30,6 +30,7 @@ void drawText(int x, int y, std::string_view text, Color color) {
   SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
   SDL_Rect where{x, y, rendered->w, rendered->h};
   SDL_BlitSurface(rendered.get(), nullptr, s.backBuffer.get(), &where);
+  if (hooks().textDrawn) hooks().textDrawn(text, x, y, rendered->w, rendered->h);
 }
 
 void drawFormattedText(int x, int y, Color color, const char* format, ...) {

@@ -38,12 +38,6 @@ void writeCancelled(const UiState& state) {
   consoleOf(state.chainGenerator) << ">中断\n" << std::flush;
 }
 
-// The one-answer puzzles of the chain fields, in list order, and the chain field of each.
-struct OneAnswerPuzzles {
-  std::vector<Puzzle> puzzles;
-  std::vector<std::int32_t> chainIndices;
-};
-
 }  // namespace
 
 bool workRunning(const UiState& state) {
@@ -84,12 +78,13 @@ bool startOneAnswerCollection(UiState& state) {
   PuzzleGenerator generator;
   generator.turnCount = state.puzzleGenerator.turnCount;
   generator.realRules = state.realRules;
+  auto feed = std::make_shared<OneAnswerFeed>();
   worker::Job job = [shown, fields = state.chainFields.items, generator = std::move(generator),
-                     random = state.random,
-                     rules = RuleSet{state.realRules}](worker::JobControl& control) mutable {
+                     random = state.random, rules = RuleSet{state.realRules},
+                     feed](worker::JobControl& control) mutable {
     AnswerSolver solver;
-    OneAnswerPuzzles found;
     std::uint64_t counted = 0;
+    std::uint64_t found = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (control.cancelRequested()) return worker::Outcome();
       generator.sourceField = fields[i];
@@ -97,18 +92,29 @@ bool startOneAnswerCollection(UiState& state) {
       for (const Puzzle& puzzle : generator.puzzles) {
         if (control.cancelRequested()) return worker::Outcome();
         if (countShownAnswers(solver, puzzle, rules) == 1) {
-          found.puzzles.push_back(puzzle);
-          found.chainIndices.push_back(static_cast<std::int32_t>(i));
+          feed->add(puzzle, static_cast<std::int32_t>(i));
+          ++found;
         }
-        control.report(++counted, found.puzzles.size());
+        control.report(++counted, found);
       }
     }
-    return worker::Outcome([shown, found = std::move(found), random]() mutable {
+    return worker::Outcome([shown, feed, random] {
       shown->random = random;
-      showOneAnswerPuzzles(*shown, std::move(found.puzzles), std::move(found.chainIndices));
+      endOneAnswerCollection(*shown, *feed);
     });
   };
-  return startWork(state, CollectionWorkName, std::move(job));
+  if (!startWork(state, CollectionWorkName, std::move(job))) return false;
+  state.oneAnswer = OneAnswerMode{};
+  state.oneAnswer.realRules = state.realRules;
+  state.work.oneAnswerFeed = std::move(feed);
+  state.work.chainIndexBefore = state.chainFields.index;
+  return true;
+}
+
+void showWorkInProgress(UiState& state) {
+  if (workRunning(state) && state.work.oneAnswerFeed) {
+    showOneAnswerPuzzlesFound(state, *state.work.oneAnswerFeed);
+  }
 }
 
 void cancelWork(UiState& state) {
@@ -118,10 +124,14 @@ void cancelWork(UiState& state) {
 void applyFinishedWork(UiState& state) {
   std::optional<worker::Finished> finished = state.work.worker->collect();
   if (!finished) return;
-  state.work.name = "";
-  state.work.cancelButton.reset();
+  RunningWork& work = state.work;
+  work.name = "";
+  work.cancelButton.reset();
+  const bool collection = work.oneAnswerFeed != nullptr;
+  work.oneAnswerFeed.reset();
   if (finished->cancelled) {
     writeCancelled(state);
+    if (collection) dropOneAnswerCollection(state, work.chainIndexBefore);
     return;
   }
   if (finished->outcome) finished->outcome();
@@ -133,5 +143,6 @@ void stopWork(UiState& state) {
   state.work.worker->join();
   state.work.name = "";
   state.work.cancelButton.reset();
+  state.work.oneAnswerFeed.reset();
   writeCancelled(state);
 }

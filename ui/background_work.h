@@ -4,10 +4,12 @@
 // hands them back; the frame thread applies them, so while a job runs nothing else draws from
 // the random source and a cancelled job leaves the state as it was.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "ui/buttons.h"
+#include "ui/one_answer_feed.h"
 #include "worker/worker.h"
 
 struct UiState;
@@ -18,6 +20,10 @@ struct RunningWork {
   std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
   const char* name = "";  // the panel's name of the job; "" while none runs
   std::unique_ptr<ButtonDx> cancelButton;
+  // While a one-answer collection runs: the puzzles it has found so far, shared with its job,
+  // and the chain field on display when it began.
+  std::shared_ptr<const OneAnswerFeed> oneAnswerFeed;
+  std::int32_t chainIndexBefore = 0;
 };
 
 // What runs on the frame thread after a search's results were applied.
@@ -32,15 +38,20 @@ bool workRunning(const UiState& state);
 bool startChainSearch(UiState& state, AfterSearch after = {});
 
 // Starts making the puzzles of every chain field on the list and keeping those with exactly one
-// answer; when it ends, the one-answer mode is on with them as the puzzle list. False while
-// work runs.
+// answer; each is listed as it is found (showWorkInProgress), the first turning the one-answer
+// mode on. When it ends with none, the mode stays off and the screen says so. False while work
+// runs.
 bool startOneAnswerCollection(UiState& state);
+
+// While a collection runs: lists the one-answer puzzles it found since the last frame.
+void showWorkInProgress(UiState& state);
 
 // Asks the running job to stop; nothing when none runs.
 void cancelWork(UiState& state);
 
 // Once the job has ended: applies its outcome, or for a cancelled one writes ">中断" on the
-// search console and leaves everything as before the job. Nothing while it runs.
+// search console and leaves everything as before the job (a stopped collection leaves the
+// one-answer mode off). Nothing while it runs.
 void applyFinishedWork(UiState& state);
 
 // Stops the running job and waits for it, dropping its outcome (">中断" when one was running).

@@ -11,6 +11,7 @@
 #include "ui/finished_work.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
+#include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -69,16 +70,22 @@ bool pressedWhileIdle(const UiState& state, int key) {
   return pressed(state, key) && !workRunning(state);
 }
 
-// Off: starts collecting the one-answer puzzles (the mode goes on when that ends). On: back to
-// the puzzles made last, the first on display.
+// Off: starts collecting the one-answer puzzles (the mode goes on with the first found), or,
+// with no chain field to collect from, says that a search comes first. On: back to the puzzles
+// made last, the first on display.
 void switchOneAnswerMode(UiState& state) {
   if (!state.oneAnswer.on) {
+    if (state.chainFields.items.empty()) {
+      showScreenMessage(state, "一答モード: 先にCで連鎖を探してください");
+      return;
+    }
     startOneAnswerCollection(state);
     return;
   }
+  const PuzzleOrigin listOrigin = state.puzzleOrigin;
   leaveOneAnswerMode(state);
   state.puzzles.index = 0;
-  state.puzzles.showAt(0);
+  if (state.puzzles.showAt(0)) state.puzzleOrigin = listOrigin;
 }
 
 // The command keys, each tested once, in this order; each sees what the earlier ones did.
@@ -109,6 +116,7 @@ void runKeyCommands(UiState& state) {
 void updateFrame(UiState& state) {
   expireScreenMessage(state);
   applyFinishedWork(state);
+  showWorkInProgress(state);
   if (state.playView.shown) {
     updatePlayView(state);
     return;

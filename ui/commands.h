@@ -4,13 +4,13 @@
 
 struct UiState;
 
-// Applies work that has ended; updates the generate button, the two selectors and the
-// colour-step buttons, in that order (while work runs, the cancel button instead); then runs
-// the commands of the keys pressed in this frame: C search (on the worker), U links, T puzzles,
-// N / P next / previous puzzle, Right / Left next / previous chain field, O one-answer mode,
-// G real-rules mode, Space watch the chain field's chain, Enter open the play view, Escape
-// cancel; last, counts the answers of a puzzle newly on display. C, T and O do nothing while
-// work runs. While the play view is shown, only its keys run.
+// Applies work that has ended, and lists what a running collection has found; updates the generate
+// button, the two selectors and the colour-step buttons, in that order (while work runs, the cancel
+// button instead); then runs the commands of the keys pressed in this frame: C search (on the
+// worker), U links, T puzzles, N / P next / previous puzzle, Right / Left next / previous chain
+// field, O one-answer mode, G real-rules mode, Space watch the chain field's chain, Enter open the
+// play view, Escape cancel; last, counts the answers of a puzzle newly on display. C, T and O do
+// nothing while work runs. While the play view is shown, only its keys run.
 void updateFrame(UiState& state);
 
 // Searches chain fields from the empty field, on this thread, and shows them as

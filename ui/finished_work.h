@@ -1,12 +1,14 @@
 #pragma once
 // What the screen takes from finished work: the chain fields a search found, the puzzles a
-// generation made (or word that it made none) and the one-answer puzzles a collection kept. Each
-// runs on the frame thread once the work is done, whether it ran on the worker or on this thread.
+// generation made (or word that it made none) and the one-answer puzzles a collection keeps, as
+// it finds them. Each runs on the frame thread, whether the work ran on the worker or on this
+// thread.
 
 #include <cstdint>
 #include <vector>
 
 #include "puzzlegen/puzzle.h"
+#include "ui/one_answer_feed.h"
 
 struct UiState;
 
@@ -20,11 +22,19 @@ void showChainSearchResults(UiState& state);
 void showGeneratedPuzzles(UiState& state);
 
 // After a generation that made nothing: the puzzle list is emptied, the puzzle on display stays
-// and the screen says so.
+// and the screen says so: with no chain field to make puzzles from, that a search comes first
+// (unless a search in this same frame already said it found nothing).
 void showNoPuzzlesMade(UiState& state);
 
-// The one-answer mode goes on with `puzzles` as its list, puzzle i made from the chain field at
-// `chainIndices[i]` of the chain field list; the first is put on display with its chain field.
-// With no puzzles, what is on display stays.
-void showOneAnswerPuzzles(UiState& state, std::vector<Puzzle> puzzles,
-                          std::vector<std::int32_t> chainIndices);
+// The one-answer puzzles `feed` holds past those the mode lists are added to its list, in the
+// order found. With the first of them the mode goes on and shows it with its chain field; later
+// ones leave the puzzle on display as it is.
+void showOneAnswerPuzzlesFound(UiState& state, const OneAnswerFeed& feed);
+
+// After a collection that ran to its end: its last puzzles are listed as above; when it found
+// none, the mode stays off, the display stays, and the screen says what to change.
+void endOneAnswerCollection(UiState& state, const OneAnswerFeed& feed);
+
+// After a collection that was stopped: the mode is off, the puzzles made last are on display
+// again, and so is the chain field at `chainIndexBefore` when the mode had moved it.
+void dropOneAnswerCollection(UiState& state, std::int32_t chainIndexBefore);

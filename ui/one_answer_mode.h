@@ -1,6 +1,8 @@
 #pragma once
 // The one-answer mode: the puzzles browsed are the one-answer puzzles of every chain field of
-// the last search, and browsing to one shows its chain field as well.
+// the last search, and browsing to one shows its chain field as well. The mode goes on with the
+// first one-answer puzzle found, while the collection still runs; its list grows as more are
+// found.
 
 #include <cstdint>
 #include <vector>
@@ -16,6 +18,8 @@ struct OneAnswerMode {
   BrowsedList<Puzzle> puzzles;
   // Entry i: the place in the chain field list of the chain field puzzle i was made from.
   std::vector<std::int32_t> chainIndices;
+  // The rules the puzzles were found to have one answer under.
+  bool realRules = false;
 };
 
 // Shows the one-answer puzzle at `index` with its chain field. Nothing when there is no such
@@ -25,5 +29,5 @@ void showOneAnswerPuzzle(UiState& state, int index);
 // Moves along the puzzle list of the current mode by `step`, when that entry exists.
 void browsePuzzles(UiState& state, int step);
 
-// Turns the mode off, keeping what is on display.
+// Turns the mode off, keeping what is on display (and where that puzzle came from).
 void leaveOneAnswerMode(UiState& state);

@@ -1,6 +1,7 @@
 #include "ui/puzzle_caption_drawing.h"
 
 #include "kit/kit.h"
+#include "puzzlegen/puzzle_goal.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"
@@ -19,8 +20,9 @@ constexpr int PairWidth = 20;
 constexpr int GoalX = 480;
 constexpr int GoalY = 100;
 constexpr int NumberY = 126;
-constexpr int OriginX = 250;
-constexpr int OriginY = 456;
+// Under the chain field, whose origin it tells; clear of the counters and the mode's mark.
+constexpr int OriginX = 40;
+constexpr int OriginY = 458;
 
 // The play-order number over each pair box, 1 for the first to drop; the first in yellow with a
 // small arrow pointing down at its box.
@@ -39,7 +41,7 @@ void drawPairNumbers(int pairCount) {
 void drawOrigin(const UiState& state) {
   if (puzzleOriginInList(state)) {
     kit::drawFormattedText(OriginX, OriginY, OriginOrange, "※連鎖 %d/%d から",
-                           state.puzzleOrigin.chainIndex, state.chainFields.size());
+                           shownPuzzleOrigin(state).chainIndex, state.chainFields.size());
   } else {
     kit::drawText(OriginX, OriginY, "※前の探索の連鎖から", OriginOrange);
   }
@@ -48,11 +50,12 @@ void drawOrigin(const UiState& state) {
 }  // namespace
 
 void drawPuzzleCaption(const UiState& state) {
-  const int pairCount = shownPuzzle(state).pairCount();
+  const Puzzle& puzzle = shownPuzzle(state);
+  const int pairCount = puzzle.pairCount();
   if (pairCount == 0) return;
-  if (state.puzzleOrigin.chainLength > 0) {
-    kit::drawFormattedText(GoalX, GoalY, White, "%d連鎖するべし", state.puzzleOrigin.chainLength);
-  }
+  // The goal is read off the puzzle itself, whichever list it was browsed from.
+  const int goal = puzzleGoal(puzzle);
+  if (goal > 0) kit::drawFormattedText(GoalX, GoalY, White, "%d連鎖するべし", goal);
   drawPairNumbers(pairCount);
   if (puzzleFromAnotherChainField(state)) drawOrigin(state);
 }

@@ -12,13 +12,25 @@ void notePuzzleOrigin(UiState& state) {
   origin.chainLength = chainFieldGoal(state.chainFields.shown);
 }
 
+PuzzleOrigin shownPuzzleOrigin(const UiState& state) {
+  const OneAnswerMode& mode = state.oneAnswer;
+  if (!mode.on || !mode.puzzles.has(mode.puzzles.index)) return state.puzzleOrigin;
+  const std::int32_t chainIndex = mode.chainIndices[static_cast<std::size_t>(mode.puzzles.index)];
+  if (!state.chainFields.has(chainIndex)) return state.puzzleOrigin;
+  PuzzleOrigin origin;
+  origin.chainField = state.chainFields.items[static_cast<std::size_t>(chainIndex)];
+  origin.chainIndex = chainIndex;
+  origin.chainLength = chainFieldGoal(origin.chainField);
+  return origin;
+}
+
 bool puzzleFromAnotherChainField(const UiState& state) {
-  return state.puzzleOrigin.chainIndex >= 0 &&
-         !(state.chainFields.shown == state.puzzleOrigin.chainField);
+  const PuzzleOrigin origin = shownPuzzleOrigin(state);
+  return origin.chainIndex >= 0 && !(state.chainFields.shown == origin.chainField);
 }
 
 bool puzzleOriginInList(const UiState& state) {
-  const std::int32_t index = state.puzzleOrigin.chainIndex;
-  return state.chainFields.has(index) &&
-         state.chainFields.items[static_cast<std::size_t>(index)] == state.puzzleOrigin.chainField;
+  const PuzzleOrigin origin = shownPuzzleOrigin(state);
+  return state.chainFields.has(origin.chainIndex) &&
+         state.chainFields.items[static_cast<std::size_t>(origin.chainIndex)] == origin.chainField;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Which chain field the puzzles in the list were made from, so the screen can give their goal
-// and say when the chain field on display is another one.
+// Which chain field the puzzle on display was made from, so the screen can say when the chain
+// field on display is another one.
 
 #include <cstdint>
 
@@ -17,9 +17,13 @@ struct PuzzleOrigin {
 // Records the chain field on display, its index and its chain length as the puzzles' origin.
 void notePuzzleOrigin(UiState& state);
 
-// True when the chain field on display is not the one the puzzles were made from.
+// Where the puzzle on display came from: in the one-answer mode the chain field of the
+// one-answer puzzle shown, else the origin of the puzzles made last.
+PuzzleOrigin shownPuzzleOrigin(const UiState& state);
+
+// True when the chain field on display is not the one the puzzle on display was made from.
 bool puzzleFromAnotherChainField(const UiState& state);
 
-// True when the chain field list still holds the puzzles' chain field at its recorded index (a
+// True when the chain field list still holds the puzzle's chain field at its recorded index (a
 // later search that found fields replaces the list).
 bool puzzleOriginInList(const UiState& state);

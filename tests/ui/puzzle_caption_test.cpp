@@ -95,7 +95,7 @@ TEST_F(CaptionTest, NoPuzzleNoCaption) {
   kit::clearScreen();
   drawFrame(ui());
   EXPECT_EQ(litPixels(480, 40, 640, 150), 0);
-  EXPECT_EQ(litPixels(250, 456, 480, 480), 0);
+  EXPECT_EQ(litPixels(0, 456, 480, 480), 0);
   EXPECT_EQ(litPixels(0, 0, 480, 40), 0);
 }
 
@@ -126,10 +126,10 @@ TEST_P(OriginTest, MarkAppearsOnlyWhenThePuzzleBelongsToAnotherChainField) {
     line = text;
   }
   const std::vector<kit::Color> expected =
-      line.empty() ? std::vector<kit::Color>(148 * 24, 0)
-                   : textAlone(250, 456, line, Orange, 250, 456, 398, 480);
-  // Up to the answer count, which stands beside the mark from x 400 on.
-  EXPECT_EQ(screenRegion(250, 456, 398, 480), expected) << line;
+      line.empty() ? std::vector<kit::Color>(210 * 22, 0)
+                   : textAlone(40, 458, line, Orange, 30, 458, 240, 480);
+  // Under the chain field, the field it speaks of.
+  EXPECT_EQ(screenRegion(30, 458, 240, 480), expected) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
