@@ -45,6 +45,12 @@ struct EndGate {
   }
 };
 
+// Opens the gate when the test ends, so that the worker's job can end.
+struct OpenAtEnd {
+  std::shared_ptr<EndGate> gate;
+  ~OpenAtEnd() { gate->release(); }
+};
+
 // Text drawn alone at (x, y), as the region [x1, x2) x [y1, y2) shows it.
 std::vector<kit::Color> textAlone(int x, int y, const std::string& text, int x1, int y1, int x2,
                                   int y2) {
@@ -104,6 +110,32 @@ class OneAnswerModeTest : public WidgetTest {
     return chainFieldGoal(ui().chainFields.items[static_cast<std::size_t>(chainIndex)]);
   }
 
+  // A worker whose job cannot end until the returned gate opens.
+  std::shared_ptr<EndGate> gateTheWorker() {
+    auto gate = std::make_shared<EndGate>();
+    ui().work.worker = std::make_unique<worker::Worker>([gate] {
+      if (std::this_thread::get_id() != gate->frameThread) {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->opened.wait(lock, [&gate] { return gate->open; });
+      }
+      return 0;
+    });
+    return gate;
+  }
+
+  // O, then frames until the collection, held open by the gate, has listed a puzzle.
+  void collectUntilAPuzzleShows() {
+    tap(kit::key::O);
+    ASSERT_TRUE(workRunning(ui()));
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    while (!ui().oneAnswer.on && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(1ms);
+      frame();
+    }
+    ASSERT_TRUE(ui().oneAnswer.on) << "hang guard";
+    ASSERT_TRUE(workRunning(ui()));
+  }
+
   // The puzzle counter reads `index`/`size`.
   void expectPuzzleCounter(int index, int size) {
     const std::string text = std::to_string(index) + "/" + std::to_string(size);
@@ -114,19 +146,8 @@ class OneAnswerModeTest : public WidgetTest {
 
 TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
-  auto gate = std::make_shared<EndGate>();
-  ui().work.worker = std::make_unique<worker::Worker>([gate] {
-    if (std::this_thread::get_id() != gate->frameThread) {
-      std::unique_lock<std::mutex> lock(gate->mutex);
-      gate->opened.wait(lock, [&gate] { return gate->open; });
-    }
-    return 0;
-  });
-  struct OpenAtEnd {
-    std::shared_ptr<EndGate> gate;
-    ~OpenAtEnd() { gate->release(); }
-  } openAtEnd{gate};
-
+  const std::shared_ptr<EndGate> gate = gateTheWorker();
+  const OpenAtEnd openAtEnd{gate};
   tap(kit::key::O);
   ASSERT_TRUE(workRunning(ui()));
   // Frames until two puzzles are listed; the job cannot end before the gate opens.
@@ -213,6 +234,57 @@ TEST_F(OneAnswerModeTest, OBeforeAnySearchStartsNothingAndLeavesTheModeOff) {
   EXPECT_FALSE(workRunning(ui()));
   EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_EQ(ui().screenMessage.text, "一答モード: 先にCで連鎖を探してください");
+}
+
+// Escape after puzzles were shown: the mode goes off, and the puzzles made last and the chain
+// field shown before O are on display again.
+TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  tap(kit::key::T);
+  tap(kit::key::Right);
+  tap(kit::key::Right);
+  const Puzzle puzzleBefore = shownPuzzle(ui());
+  const int chainIndexBefore = ui().chainFields.index;
+  const std::shared_ptr<EndGate> gate = gateTheWorker();
+  const OpenAtEnd openAtEnd{gate};
+  ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
+  tap(kit::key::Escape);
+  gate->release();
+  finishWork();
+  EXPECT_FALSE(workRunning(ui()));
+  EXPECT_FALSE(ui().oneAnswer.on);
+  EXPECT_EQ(shownPuzzle(ui()), puzzleBefore);
+  EXPECT_EQ(ui().chainFields.index, chainIndexBefore);
+  EXPECT_EQ(searchLines.str().substr(searchLines.str().size() - std::string(">中断\n").size()),
+            ">中断\n");
+}
+
+// While the collection runs, its panel lies over the top right: the labels it covers are hidden,
+// and none of the others lies over another or over the panel's lines.
+TEST_F(OneAnswerModeTest, NoTwoVisibleLabelsOverlapWhileTheCollectionRuns) {
+  tap(kit::key::G);
+  tap(kit::key::V);
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  const std::shared_ptr<EndGate> gate = gateTheWorker();
+  const OpenAtEnd openAtEnd{gate};
+  ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
+  tap(kit::key::Right);
+  const std::vector<Label> drawn = labelsDrawn();
+  const Label panel{"", 470, 4, 636 - 470, 146 - 4};
+  std::vector<Label> visible;
+  bool panelDrawn = false;
+  for (const Label& label : drawn) {
+    panelDrawn = panelDrawn || label.text == ui().work.name;
+    if (panelDrawn || !label.overlaps(panel)) visible.push_back(label);
+  }
+  ASSERT_TRUE(panelDrawn);
+  for (std::size_t i = 0; i < visible.size(); ++i) {
+    for (std::size_t j = i + 1; j < visible.size(); ++j) {
+      EXPECT_FALSE(visible[i].overlaps(visible[j]))
+          << '"' << visible[i].text << "\" and \"" << visible[j].text << '"';
+    }
+  }
+  tap(kit::key::Escape);
 }
 
 // --- No label lies over another ----------------------------------------------------------------
