@@ -15,13 +15,13 @@
 
 namespace {
 
-struct SearchRun {
+struct FoundFields {
   std::vector<Field> results;
   std::string console;
   std::int64_t visits;
 };
 
-SearchRun search(unsigned seed, const std::vector<CellCode>& colors, const Field& start = {}) {
+FoundFields search(unsigned seed, const std::vector<CellCode>& colors, const Field& start = {}) {
   ChainFieldGenerator generator;
   std::ostringstream console;
   generator.console = &console;
@@ -50,7 +50,7 @@ class EveryChainField : public testing::TestWithParam<ChainSetting> {};
 // four of colour i, and the field ends empty.
 TEST_P(EveryChainField, FiresExactlyItsChainAndEndsEmpty) {
   const std::vector<CellCode>& colors = GetParam().colors;
-  const SearchRun run = search(GetParam().seed, colors);
+  const FoundFields run = search(GetParam().seed, colors);
   ASSERT_FALSE(run.results.empty());
   EXPECT_LE(run.results.size(), 100u);
   for (const Field& result : run.results) {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ChainSearch, TheFirstGroupToVanishOpensToTheTopAtRowNineOrLower) {
-  const SearchRun run = search(8, {Blue, Red, Green});
+  const FoundFields run = search(8, {Blue, Red, Green});
   for (const Field& result : run.results) {
     Field played = result;
     const std::vector<VanishStep> steps = fireChain(played);
@@ -100,7 +100,7 @@ TEST(ChainSearch, TheFirstGroupToVanishOpensToTheTopAtRowNineOrLower) {
 }
 
 TEST(ChainSearch, OneStepOnTheEmptyFieldFindsTheThirtySixFlatPlacements) {
-  const SearchRun run = search(1, {Red});
+  const FoundFields run = search(1, {Red});
   EXPECT_EQ(run.results.size(), 36u);
   EXPECT_EQ(run.visits, 1368);
   EXPECT_EQ(run.console, ">探索開始\n>発見:36\n");
@@ -122,7 +122,7 @@ int chainLeavingTheOjama(Field& field) {
 
 TEST(ChainSearch, BuildsOnTheStartFieldWithoutChangingItsPieces) {
   const Field start = picture({"O....O", "OO..OO"});
-  const SearchRun run = search(7, {Blue, Yellow}, start);
+  const FoundFields run = search(7, {Blue, Yellow}, start);
   ASSERT_FALSE(run.results.empty());
   for (const Field& result : run.results) {
     Field played = result;
@@ -133,7 +133,7 @@ TEST(ChainSearch, BuildsOnTheStartFieldWithoutChangingItsPieces) {
 
 TEST(ChainSearch, StopsAtAHundredFieldsAndPrintsProgressEveryHundredThousandVisits) {
   // Three reds in a row with a green: long enough to pass 100000 visits before the cap.
-  const SearchRun run = search(1, {Red, Red, Green});
+  const FoundFields run = search(1, {Red, Red, Green});
   EXPECT_EQ(run.results.size(), 100u);
   std::istringstream lines(run.console);
   std::vector<std::string> console;
@@ -153,7 +153,7 @@ TEST(ChainSearch, StopsAtAHundredFieldsAndPrintsProgressEveryHundredThousandVisi
 }
 
 TEST(ChainSearch, ARunThatFindsNothingSaysSoAndLeavesNoResults) {
-  const SearchRun run = search(1, {Red, Red});
+  const FoundFields run = search(1, {Red, Red});
   EXPECT_TRUE(run.results.empty());
   EXPECT_EQ(run.console, ">探索開始\n>発見:0\n");
   EXPECT_GT(run.visits, 1368);
@@ -161,8 +161,8 @@ TEST(ChainSearch, ARunThatFindsNothingSaysSoAndLeavesNoResults) {
 
 TEST(ChainSearch, TheSameSeedGivesTheSameFieldsInTheSameOrder) {
   const std::vector<CellCode> colors = {Yellow, Red, Green};
-  const SearchRun first = search(21, colors);
-  const SearchRun second = search(21, colors);
+  const FoundFields first = search(21, colors);
+  const FoundFields second = search(21, colors);
   EXPECT_EQ(first.results, second.results);
   EXPECT_EQ(first.console, second.console);
   EXPECT_NE(first.results, search(22, colors).results);

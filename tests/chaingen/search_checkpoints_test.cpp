@@ -65,22 +65,22 @@ TEST_P(SearchCheckpoints, MatchThePlainSearch) {
     EXPECT_EQ(fieldText(fast.results[i]), fieldText(plain.results[i])) << "result " << i;
 }
 
-constexpr std::int64_t Unlimited = NoVisitLimit;
+constexpr std::int64_t UnlimitedVisits = NoVisitLimit;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchCheckpoints,
     testing::Values(
         // The field cap, reached with one, two and three levels to stop, or reached before the
         // start.
-        CheckpointCase{"CapAtTheOnlyLevel", 4, "Y", 0, 95, Unlimited, 158, 0},
-        CheckpointCase{"CapInTwoLevels", 1, "RG", 0, 99, Unlimited, 37, 0},
-        CheckpointCase{"CapInThreeLevels", 1, "RRG", 0, 98, Unlimited, 11'997, 0},
-        CheckpointCase{"CapAlreadyReached", 2, "RG", 17, 100, Unlimited, 18, 0},
-        CheckpointCase{"CapAlreadyPassed", 2, "RG", 17, 130, Unlimited, 18, 0},
+        CheckpointCase{"CapAtTheOnlyLevel", 4, "Y", 0, 95, UnlimitedVisits, 158, 0},
+        CheckpointCase{"CapInTwoLevels", 1, "RG", 0, 99, UnlimitedVisits, 37, 0},
+        CheckpointCase{"CapInThreeLevels", 1, "RRG", 0, 98, UnlimitedVisits, 11'997, 0},
+        CheckpointCase{"CapAlreadyReached", 2, "RG", 17, 100, UnlimitedVisits, 18, 0},
+        CheckpointCase{"CapAlreadyPassed", 2, "RG", 17, 130, UnlimitedVisits, 18, 0},
         // Progress lines on the way, and where the cap comes right after one.
-        CheckpointCase{"ProgressLineThenCap", 1, "RGBY", 99'500, 90, Unlimited, 100'211, 1},
-        CheckpointCase{"ProgressLineAtTheCapVisit", 3, "RG", 99'903, 99, Unlimited, 100'000, 1},
-        CheckpointCase{"ProgressLineInAnotherSetting", 5, "GBG", 1'999'000, 0, Unlimited, 2'049'110,
+        CheckpointCase{"ProgressLineThenCap", 1, "RGBY", 99'500, 90, UnlimitedVisits, 100'211, 1},
+        CheckpointCase{"ProgressLineAtTheCapVisit", 3, "RG", 99'903, 99, UnlimitedVisits, 100'000, 1},
+        CheckpointCase{"ProgressLineInAnotherSetting", 5, "GBG", 1'999'000, 0, UnlimitedVisits, 2'049'110,
                        1},
         // The visit limit: at, just before and just after a progress line, mid-level, with
         // the run already past it, zero, negative.
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckpointCase{"LimitAtTheCapVisit", 1, "RG", 0, 99, 37, 37, 0},
         CheckpointCase{"LimitJustBeforeTheCapVisit", 1, "RG", 0, 99, 36, 36, 0},
         // Exhaustion: every candidate of every level tried, nothing found.
-        CheckpointCase{"ExhaustedAcrossAProgressLine", 1, "RRRG", 99'000, 3, Unlimited, 2'833'632,
+        CheckpointCase{"ExhaustedAcrossAProgressLine", 1, "RRRG", 99'000, 3, UnlimitedVisits, 2'833'632,
                        28}),
     CaseName());
 

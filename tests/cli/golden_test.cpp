@@ -38,7 +38,7 @@ std::string withDefaultHosts(std::string line) {
   return line;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
+std::vector<std::string> goldenLinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(withDefaultHosts(line));
@@ -105,8 +105,8 @@ TEST_P(GoldenOutput, MatchesFixture) {
   std::ostringstream err;
   EXPECT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), out, err), golden.status)
       << err.str();
-  expectSameLines(golden.out, linesOf(out.str()), "stdout");
-  expectSameLines(golden.err, linesOf(err.str()), "stderr");
+  expectSameLines(golden.out, goldenLinesOf(out.str()), "stdout");
+  expectSameLines(golden.err, goldenLinesOf(err.str()), "stderr");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenOutput,

@@ -97,17 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A host that would split a printed link over lines, or into words, is refused: the build's host
 // is used, and the note says so on its one line without repeating what was refused.
-struct RefusedCase {
+struct RefusedHostCase {
   const char* name;
   Value puzzleVariable;  // nothing: a usable host, p.test
   Value chainVariable;   // nothing: c.test
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) {
+void PrintTo(const RefusedHostCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class RefusedHosts : public testing::TestWithParam<RefusedCase> {};
+class RefusedHosts : public testing::TestWithParam<RefusedHostCase> {};
 
 // True when the text holds a byte below the space or DEL.
 bool holdsControlByte(const std::string& text) {
@@ -118,7 +118,7 @@ bool holdsControlByte(const std::string& text) {
 }
 
 TEST_P(RefusedHosts, TheBuildsHostIsUsedAndOneLineSaysWhy) {
-  const RefusedCase& c = GetParam();
+  const RefusedHostCase& c = GetParam();
   const ScopedEnvironment environment(
       {{"KWIZBLIB_PUZZLE_LINK_HOST", c.puzzleVariable.value_or("p.test")},
        {"KWIZBLIB_CHAIN_LINK_HOST", c.chainVariable.value_or("c.test")}});
@@ -140,15 +140,15 @@ TEST_P(RefusedHosts, TheBuildsHostIsUsedAndOneLineSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RefusedHosts,
-    testing::Values(RefusedCase{"PuzzleLineEnd", "p.test\nevil.test", {}},
-                    RefusedCase{"ChainCarriageReturn", {}, "c.test\revil.test"},
-                    RefusedCase{"Tab", "p.test\tevil", {}},
-                    RefusedCase{"SpaceInside", "p.test evil", {}},
-                    RefusedCase{"LeadingSpace", " evil.test", {}},
-                    RefusedCase{"TerminalEscape", "\x1b[2Jevil.test", {}},
-                    RefusedCase{"Delete", "evil\x7f.test", {}},
-                    RefusedCase{"NextLineOfTheSecondControlSet", "evil\u0085.test", {}},
-                    RefusedCase{"BothRefused", "evil.test\n", "\nevil.test"}),
+    testing::Values(RefusedHostCase{"PuzzleLineEnd", "p.test\nevil.test", {}},
+                    RefusedHostCase{"ChainCarriageReturn", {}, "c.test\revil.test"},
+                    RefusedHostCase{"Tab", "p.test\tevil", {}},
+                    RefusedHostCase{"SpaceInside", "p.test evil", {}},
+                    RefusedHostCase{"LeadingSpace", " evil.test", {}},
+                    RefusedHostCase{"TerminalEscape", "\x1b[2Jevil.test", {}},
+                    RefusedHostCase{"Delete", "evil\x7f.test", {}},
+                    RefusedHostCase{"NextLineOfTheSecondControlSet", "evil\u0085.test", {}},
+                    RefusedHostCase{"BothRefused", "evil.test\n", "\nevil.test"}),
     CaseName());
 
 }  // namespace

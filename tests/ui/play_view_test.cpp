@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color FieldGrey = 0x888888;
 constexpr int Settle = 3000;  // ms, longer than any chain here
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color Yellow = 0xFFEE66;
 constexpr kit::Color Orange = 0xFFAA44;
 

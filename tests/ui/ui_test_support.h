@@ -17,6 +17,9 @@
 #include "tests/support/field_picture.h"
 #include "tests/support/screen_pixels.h"
 
+// The window's text on the dark background, as the tests read it back.
+inline constexpr kit::Color White = 0xFFFFFF;
+
 // Mouse, keys, clock, sleeps and opened links as the kit hooks see them.
 struct FakeDesk {
   int mouseX = 0;
