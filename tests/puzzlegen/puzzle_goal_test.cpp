@@ -10,32 +10,9 @@
 #include "chaingen/chain_search.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "tests/support/field_picture.h"
+#include "tests/support/ojama_puzzle.h"
 
 namespace {
-
-// Four reds fire one step by the game's rule: the square of ojama touches no vanishing piece,
-// so it stays, and so do the greens on it. (Were ojama grouped like a colour, the square would
-// vanish with the reds and the four greens would fire a second step.)
-Field ojamaChainField() {
-  return picture({
-      "GG....",
-      "OOG.RR",
-      "OOG.RR",
-  });
-}
-
-// The chain field with its red pair in column 6 lifted.
-Puzzle ojamaPuzzle() {
-  Puzzle puzzle;
-  puzzle.field = picture({
-      "GG....",
-      "OOG.R.",
-      "OOG.R.",
-  });
-  puzzle.placements = {{6, 0}};
-  puzzle.colors = {{Red, Red}};
-  return puzzle;
-}
 
 TEST(PuzzleGoal, IsTheChainTheChainFieldFiresByTheGamesRule) {
   EXPECT_EQ(chainFieldGoal(ojamaChainField()), 1);

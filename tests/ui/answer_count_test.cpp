@@ -8,25 +8,12 @@
 #include "puzzlegen/puzzle.h"
 #include "solver/answers.h"
 #include "tests/support/field_picture.h"
+#include "tests/support/ojama_puzzle.h"
 
 namespace {
 
-// Lifted off a chain field whose red square fires one step by the game's rule: the ojama square
-// touches no vanishing piece and stays, with the greens on it. (Grouped like a colour, the ojama
-// would vanish with the reds and let the greens fire a second step, and no answer would be
-// counted for that goal.)
-Puzzle ojamaPuzzle() {
-  Puzzle puzzle;
-  puzzle.field = picture({
-      "GG....",
-      "OOG.R.",
-      "OOG.R.",
-  });
-  puzzle.placements = {{6, 0}};
-  puzzle.colors = {{Red, Red}};
-  return puzzle;
-}
-
+// ojamaPuzzle fires one step by the game's rule; grouped like a colour, its ojama would let the
+// greens fire a second step, and no answer would be counted for that goal.
 TEST(CountShownAnswers, CountsForTheChainTheGamesRuleFires) {
   AnswerSolver solver;
   // The red pair on column 4 or 5 upright, on 4-5 or 5-6 lying, or on column 6 upright.
