@@ -774,7 +774,20 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
 
 // Four pairs a puzzle make a collection of minutes: its first one-answer puzzle shows on screen
 // while the panel still runs, and Escape then puts the mode off again.
-TEST_F(ProgramTest, OneAnswerModeShowsAPuzzleWhileTheCollectionRuns) {
+// Seed 3 with four steps R G B Y and four pairs: the first one-answer puzzle is the 100th puzzle
+// made, of about fifteen thousand, so it shows long before the collection ends however slowly
+// the machine runs (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 3` lists
+// them in the same order).
+class OneAnswerProgramTest : public ProgramTest {
+ protected:
+  Launch launch() const override {
+    Launch seeded = withChosenHosts({});
+    seeded.arguments = {"--seed", "3"};
+    return seeded;
+  }
+};
+
+TEST_F(OneAnswerProgramTest, ShowsAPuzzleWhileTheCollectionRuns) {
   ASSERT_TRUE(
       pointAt(315, 290, [](const Screenshot& shot) { return shot.at(307, 298) == HeadHovered; }));
   ASSERT_TRUE(pressUntil([this] { return capture().at(324, 370) == ListRow; }, ReactionLimit))
