@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 // The real-rules mode's label, at the top right.
 constexpr int RealRulesLabelX = 520;
 constexpr int RealRulesLabelY = 12;

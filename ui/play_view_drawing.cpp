@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 constexpr kit::Color ClearedYellow = 0xFFFF66;
 constexpr kit::Color FailedRed = 0xFF6666;
 
