@@ -16,10 +16,11 @@ set(kwizblib_layers
   "lists: field puzzlegen export text"
   "startup: text"
   "worker:"
-  "cli: field chaingen puzzlegen export random rules solver collect text lists"
+  "cli: field chaingen puzzlegen export random rules solver collect text lists picture kit"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random play rules solver worker"
-  "app: ui kit export startup"
+  "picture: kit field puzzlegen startup"
+  "ui: picture kit field chaingen puzzlegen export random play rules solver worker"
+  "app: ui picture kit export startup lists"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.
