@@ -12,6 +12,7 @@
 struct Output {
   std::ostream& results;
   std::ostream& console;
+  std::istream& input;  // standard input, for a list read from it
 };
 
 // The reason a puzzle generation gave nothing, for the console.
