@@ -16,6 +16,7 @@
 #include "ui/background_work.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
+#include "ui/kept_lists.h"
 #include "ui/widget_setup.h"
 
 namespace {
@@ -52,10 +53,15 @@ bool runFrame() {
 }
 
 // The console is the process's standard output.
-int runApplication(std::optional<unsigned> seed) {
+int runApplication(std::optional<unsigned> seed, const std::optional<std::string>& open) {
+  std::string error;
+  KeptList opened;
+  if (open && !readKeptListFile(*open, opened, error)) {
+    std::fprintf(stderr, "KwizBlibGenerator: cannot open %s\n", oneLine(error).c_str());
+    return 2;
+  }
   const unsigned used = seed.value_or(static_cast<unsigned>(std::time(nullptr)));
   appState().ui.random.reseed(used);
-  std::string error;
   if (!kit::openWindow(WindowTitle, error)) {
     std::fprintf(stderr, "KwizBlibGenerator: cannot start: %s\n", oneLine(error).c_str());
     return -1;
@@ -68,6 +74,7 @@ int runApplication(std::optional<unsigned> seed) {
   std::cout << std::flush;
   loadPieceImages();
   setupWidgets(appState().ui);
+  if (open) showKeptList(appState().ui, opened);
   while (runFrame()) {
   }
   stopWork(appState().ui);  // a closed window does not wait for a long search to end

@@ -61,7 +61,7 @@ FileWriter Canvas::pngWriter() const {
       return false;
     }
     if (IMG_SavePNG(pixels_->surface.get(), temporary.c_str()) != 0) {
-      error = std::string("cannot write the picture: ") + IMG_GetError();
+      error = IMG_GetError();
       return false;
     }
     return true;

@@ -61,9 +61,9 @@ FileWriter textWriter(std::string text) {
       written = wrote > 0;
       if (written) done += static_cast<std::size_t>(wrote);
     }
-    if (!written) error = "cannot write " + temporary + ": " + std::strerror(errno);
+    if (!written) error = std::strerror(errno);
     if (fd >= 0 && ::close(fd) != 0 && written) {
-      error = "cannot write " + temporary + ": " + std::strerror(errno);
+      error = std::strerror(errno);
       written = false;
     }
     return written;
@@ -73,7 +73,16 @@ FileWriter textWriter(std::string text) {
 bool writeFileWhole(const std::string& path, bool replace, const FileWriter& write,
                     std::string& error) {
   const std::string temporary = temporaryBeside(path);
-  bool written = write(temporary, error) && giveName(temporary, path, replace, error);
+  errno = 0;
+  if (!write(temporary, error)) {
+    // The writer's words name the temporary file; the user knows the file by its own name.
+    error =
+        "cannot write " + path + ": " + (errno != 0 ? std::string(std::strerror(errno)) : error);
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return false;
+  }
+  const bool written = giveName(temporary, path, replace, error);
   // After a rename the temporary name is gone; after a link, or a failure, it goes now.
   std::error_code ignored;
   fs::remove(temporary, ignored);

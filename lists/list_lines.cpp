@@ -162,7 +162,7 @@ KeptListResult readKeptList(std::string_view text) {
     return result;
   };
   if (text.empty()) {
-    result.error = "the file is empty: a list has one chain field or puzzle a line";
+    result.error = "the list is empty: a list has one chain field or puzzle a line";
     return result;
   }
   std::size_t columnCount = 0;

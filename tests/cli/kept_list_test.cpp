@@ -8,7 +8,7 @@
 
 #include "cli_run.h"
 #include "lists/list_lines.h"
-#include "support/case_names.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ TEST(KeptList, PuzzleLinesGiveThePairsInPlayOrder) {
   puzzle.colors = {PairColors{Red, Red}, PairColors{Green, Blue}};  // lifting order
   puzzle.placements = {PairPlacement{1, 2}, PairPlacement{2, 2}};
   const std::string written = keptListText({ListKind::Puzzles, {}, {puzzle}, {}});
-  EXPECT_EQ(written.substr(0, 90), std::string(66, '.') + "R.....R..... GB,RR 2:2,1:2 ");
+  const std::string start = std::string(66, '.') + "R.....R..... GB,RR 2:2,1:2 ";
+  EXPECT_EQ(written.substr(0, start.size()), start);
   const KeptListResult read = readKeptList(written);
   ASSERT_EQ(read.error, "");
   EXPECT_EQ(read.list.puzzles.at(0), puzzle);

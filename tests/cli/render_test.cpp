@@ -16,9 +16,9 @@
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
 #include "picture/piece_images.h"
-#include "support/case_names.h"
-#include "support/png_file.h"
-#include "support/scoped_environment.h"
+#include "tests/support/case_names.h"
+#include "tests/support/png_file.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ TEST_F(SheetTest, SevenPuzzlesFillOneSheetInRowsOfSix) {
   for (int i = 0; i < 7; ++i) {
     const int x = (i % 6) * 150 + 10;
     const int y = (i / 6) * 440 + 10;
-    const std::string number = "#" + std::to_string(i + 1);
+    const std::string number = std::string(1, '#').append(std::to_string(i + 1));
     const auto drawn =
         std::find_if(texts_.begin(), texts_.end(), [&](const Text& t) { return t.text == number; });
     ASSERT_NE(drawn, texts_.end()) << number;
