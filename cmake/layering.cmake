@@ -19,8 +19,8 @@ set(kwizblib_layers
   "cli: field chaingen puzzlegen export random rules solver collect text lists picture kit"
   "kit:"
   "picture: kit field puzzlegen startup"
-  "ui: picture kit field chaingen puzzlegen export random play rules solver worker"
-  "app: ui picture kit export startup lists"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker"
+  "app: ui picture kit export startup"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

@@ -44,14 +44,7 @@ int Canvas::pixelHeight() const {
 }
 
 Color Canvas::pixelAt(int x, int y) const {
-  const SDL_Surface* source = pixels_->surface.get();
-  if (source == nullptr || x < 0 || y < 0 || x >= source->w || y >= source->h) return 0;
-  const auto* row = static_cast<const Uint8*>(source->pixels) + y * source->pitch;
-  Uint32 value = 0;
-  SDL_memcpy(&value, row + x * source->format->BytesPerPixel, sizeof value);
-  Uint8 r = 0, g = 0, b = 0;
-  SDL_GetRGB(value, source->format, &r, &g, &b);
-  return (Color{r} << 16) | (Color{g} << 8) | b;
+  return detail::pixelOf(pixels_->surface.get(), x, y);
 }
 
 FileWriter Canvas::pngWriter() const {

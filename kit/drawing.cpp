@@ -96,7 +96,10 @@ void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color) {
 }
 
 Color pixelAt(int x, int y) {
-  SDL_Surface* source = detail::backBuffer();
+  return detail::pixelOf(detail::backBuffer(), x, y);
+}
+
+Color detail::pixelOf(const SDL_Surface* source, int x, int y) {
   if (source == nullptr || x < 0 || y < 0 || x >= source->w || y >= source->h) return 0;
   const auto* row = static_cast<const Uint8*>(source->pixels) + y * source->pitch;
   Uint32 value = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The game kit: window, frame buffer, drawing, images, text, input, clock and the browser.
 // Everything above kit/ draws and reads input through these functions only; no SDL type
-// crosses this header. One kit exists per process (a window, or an off-screen buffer).
+// crosses this header. One kit exists per process (a window, an off-screen buffer, or pictures
+// only), and drawing goes onto its buffer or onto the canvas a DrawingOnto names.
 
 #include <array>
 #include <cstdint>

@@ -41,6 +41,9 @@ inline constexpr int FontSize = 16;
 // when the kit is closed.
 SDL_Surface* backBuffer();
 
+// One pixel of the surface as 0xRRGGBB; 0 outside it or for no surface.
+std::uint32_t pixelOf(const SDL_Surface* source, int x, int y);
+
 // A position or size in drawing units as pixels of what drawing goes onto.
 inline int scaled(int units) {
   return units * state().scale;

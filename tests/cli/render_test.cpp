@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "field/cell_letters.h"
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
 #include "picture/piece_images.h"
@@ -39,23 +40,6 @@ std::string fieldLetters() {
   std::string letters;
   for (const std::string& row : StartRows) letters += row;
   return letters;
-}
-
-CellCode codeOf(char letter) {
-  switch (letter) {
-    case 'R':
-      return Red;
-    case 'G':
-      return Green;
-    case 'B':
-      return Blue;
-    case 'Y':
-      return Yellow;
-    case 'O':
-      return Ojama;
-    default:
-      return Empty;
-  }
 }
 
 // The centre pixel of each piece drawn 20 x 20 on `background` at `scale`, through the kit.
@@ -135,7 +119,8 @@ TEST_P(PuzzlePictureTest, ShowsEveryCellThePairsInOrderAndTheGoal) {
   // darker band for row 13).
   for (int row = 13; row >= 1; --row) {
     for (int column = 1; column <= 6; ++column) {
-      const CellCode code = codeOf(StartRows[static_cast<std::size_t>(13 - row)][column - 1]);
+      const CellCode code =
+          cellOfLetter(StartRows[static_cast<std::size_t>(13 - row)][column - 1]).value_or(Wall);
       const int x = (10 + (column - 1) * 20 + 10) * s;
       const int y = (110 + (13 - row) * 20 + 10) * s;
       const std::uint32_t expected = code == Empty ? (row == 13 ? BandGrey : FieldGrey)

@@ -1427,8 +1427,8 @@ class KeepingProgramTest : public ProgramTest {
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", windowId_.c_str()}));
   }
 
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                  ("kwizblib-e2e-keep-" + std::to_string(getpid()));
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("kwizblib-e2e-keep-" + std::to_string(getpid()));
 };
 
 TEST_F(KeepingProgramTest, IWritesThePictureRenderDrawsOfTheSamePuzzle) {
@@ -1437,10 +1437,9 @@ TEST_F(KeepingProgramTest, IWritesThePictureRenderDrawsOfTheSamePuzzle) {
   ASSERT_FALSE(picture.empty()) << report();
   EXPECT_EQ(std::filesystem::path(picture).parent_path(), folder_ / "pictures");
   const std::string rendered = (folder_ / "rendered.png").string();
-  const std::vector<std::string> written = outputLinesOf(std::string(KWIZBLIB_CLI) +
-                                                         " render --link '" +
-                                                         program_->openedLinks().at(0) +
-                                                         "' --out " + rendered);
+  const std::vector<std::string> written =
+      outputLinesOf(std::string(KWIZBLIB_CLI) + " render --link '" + program_->openedLinks().at(0) +
+                    "' --out " + rendered);
   ASSERT_EQ(written, std::vector<std::string>{rendered});
   const std::string bytes = keptFileBytes(picture);
   EXPECT_FALSE(bytes.empty());

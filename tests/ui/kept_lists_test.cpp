@@ -150,7 +150,9 @@ TEST_P(BadFileRefused, InOneLineChangingNothing) {
   const std::string kind = GetParam().kind;
   if (kind == "file") std::ofstream(path, std::ios::binary) << GetParam().content;
   if (kind == "folder") fs::create_directories(path);
-  if (kind == "fifo") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  if (kind == "fifo") {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  }
   KeptList read;
   std::string error;
   EXPECT_FALSE(readKeptListFile(path, read, error));
