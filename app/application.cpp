@@ -12,10 +12,11 @@
 #include "app/frame_services.h"
 #include "export/link_hosts.h"
 #include "kit/kit.h"
-#include "startup/data_folder.h"
+#include "picture/piece_images.h"
 #include "ui/background_work.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
+#include "ui/kept_lists.h"
 #include "ui/widget_setup.h"
 
 namespace {
@@ -32,39 +33,13 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-namespace {
-
-// Loads one piece image; a file that fails to load is said once on standard error and keeps
-// InvalidImage, so pieces of that colour are simply not drawn.
-kit::ImageHandle loadPieceImage(const std::filesystem::path& folder, const char* name) {
-  const std::string path = (folder / "blib" / name).string();
-  const kit::ImageHandle image = kit::loadImage(path);
-  if (image == kit::InvalidImage) {
+void loadPieceImages() {
+  std::vector<std::string> unloaded;
+  appState().ui.images = loadPieceImagesFromDataFolder(unloaded);
+  for (const std::string& path : unloaded) {
     std::fprintf(stderr, "KwizBlibGenerator: cannot load %s; its pieces are not drawn\n",
                  path.c_str());
   }
-  return image;
-}
-
-}  // namespace
-
-void loadPieceImages() {
-  constexpr const char* Names[] = {"blib_red.png", "blib_green.png", "blib_blue.png",
-                                   "blib_yellow.png", "blib_ojama.png"};
-  std::vector<std::filesystem::path> needed;
-  for (const char* name : Names) needed.push_back(std::filesystem::path("blib") / name);
-  const std::string executable = kit::executableFolder();
-  const std::vector<std::filesystem::path> candidates = dataFolderCandidates(dataFolderPlaces(
-      executable.empty() ? std::nullopt : std::optional<std::filesystem::path>(executable)));
-  // With no folder holding them all, the first place is read, so each missing image is named.
-  const std::filesystem::path folder =
-      firstDataFolderHolding(candidates, needed).value_or(candidates.front());
-  PieceImages& images = appState().ui.images;
-  images.red = loadPieceImage(folder, Names[0]);
-  images.green = loadPieceImage(folder, Names[1]);
-  images.blue = loadPieceImage(folder, Names[2]);
-  images.yellow = loadPieceImage(folder, Names[3]);
-  images.ojama = loadPieceImage(folder, Names[4]);
 }
 
 bool runFrame() {
@@ -78,10 +53,15 @@ bool runFrame() {
 }
 
 // The console is the process's standard output.
-int runApplication(std::optional<unsigned> seed) {
+int runApplication(std::optional<unsigned> seed, const std::optional<std::string>& open) {
+  std::string error;
+  KeptList opened;
+  if (open && !readKeptListFile(*open, opened, error)) {
+    std::fprintf(stderr, "KwizBlibGenerator: cannot open %s\n", oneLine(error).c_str());
+    return 2;
+  }
   const unsigned used = seed.value_or(static_cast<unsigned>(std::time(nullptr)));
   appState().ui.random.reseed(used);
-  std::string error;
   if (!kit::openWindow(WindowTitle, error)) {
     std::fprintf(stderr, "KwizBlibGenerator: cannot start: %s\n", oneLine(error).c_str());
     return -1;
@@ -94,6 +74,7 @@ int runApplication(std::optional<unsigned> seed) {
   std::cout << std::flush;
   loadPieceImages();
   setupWidgets(appState().ui);
+  if (open) showKeptList(appState().ui, opened);
   while (runFrame()) {
   }
   stopWork(appState().ui);  // a closed window does not wait for a long search to end

@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
     std::fputs(windowUsage().c_str(), stdout);
     return 0;
   }
-  return runApplication(arguments.seed);
+  return runApplication(arguments.seed, arguments.open);
 }

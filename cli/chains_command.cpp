@@ -10,7 +10,6 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/start_field.h"
-#include "field/field_text.h"
 #include "random/random_source.h"
 
 namespace {
@@ -58,6 +57,6 @@ int runChains(const Settings& settings, Output output) {
   RandomSource random(seedFrom(settings));
   generateChainFields(generator, random);
   leaveOutOjamaMisfires(generator, output.console);
-  for (const Field& field : generator.results) output.results << fieldText(field) << '\n';
+  output.results << keptListText({ListKind::ChainFields, generator.results, {}, {}});
   return StatusDone;
 }

@@ -33,6 +33,12 @@ constexpr std::array commands{
             "Search chain fields, make the puzzles of every one found and count their answers "
             "on all cores; prints per puzzle: chain field, the puzzles line, answer count.",
             setUpCollect, runCollect},
+#ifdef KWIZBLIB_RENDER
+    Command{"render",
+            "Draw a puzzle as a PNG picture (--link, or --field and --pairs), or every puzzle of "
+            "a list on standard input as sheets (--sheet); prints each file written.",
+            setUpRender, runRender},
+#endif
 };
 
 // Refuses a first argument that is neither an option nor a command, naming the commands.
@@ -57,7 +63,8 @@ int refuse(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           std::istream& in) {
   CLI::App app{
       "KwizBlibGenerator on the command line: searches chain fields, makes puzzles from\n"
       "them and writes their simulator links.\n\n"
@@ -78,7 +85,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     checkCommandName(argc, argv);
     app.parse(argc, argv);
     for (std::size_t i = 0; i < commands.size(); ++i) {
-      if (parsers[i]->parsed()) status = commands[i].run(settings, {results, err});
+      if (parsers[i]->parsed()) status = commands[i].run(settings, {results, err, in});
     }
   } catch (const CLI::CallForHelp&) {
     out << app.help();

@@ -11,7 +11,6 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "collect/collected_puzzles.h"
-#include "field/field_text.h"
 #include "random/random_source.h"
 
 namespace {
@@ -51,10 +50,13 @@ int runCollect(const Settings& settings, Output output) {
   collect.threads = threadsFrom(settings);
   RandomSource random(seedFrom(settings));
   const std::vector<CollectedPuzzle> collected = collectPuzzles(search, collect, random);
+  KeptList lines{ListKind::CollectedPuzzles, {}, {}, {}};
   for (const CollectedPuzzle& found : collected) {
-    output.results << fieldText(found.chainField) << ' ' << puzzleLine(found.puzzle) << ' '
-                   << found.answers << '\n';
+    lines.chainFields.push_back(found.chainField);
+    lines.puzzles.push_back(found.puzzle);
+    lines.answers.push_back(found.answers);
   }
+  output.results << keptListText(lines);
   if (collected.empty()) {
     output.console << "kwizblib-cli: no puzzle: "
                    << (search.results.empty() ? "the search found no chain field"

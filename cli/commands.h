@@ -38,6 +38,11 @@ int runGenerate(const Settings& settings, Output output);
 void setUpSolve(CLI::App& command, Settings& settings);
 int runSolve(const Settings& settings, Output output);
 
+// render: a puzzle, or the puzzles of a list on sheets, as PNG pictures (only where the
+// window's drawing is built: KWIZBLIB_RENDER).
+void setUpRender(CLI::App& command, Settings& settings);
+int runRender(const Settings& settings, Output output);
+
 // collect: the puzzles of every chain field a search finds, with their answer counts.
 void setUpCollect(CLI::App& command, Settings& settings);
 int runCollect(const Settings& settings, Output output);

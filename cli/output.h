@@ -1,27 +1,19 @@
 #pragma once
-// What the commands write: where it goes, and the lines more than one command writes.
+// What the commands write: where it goes, and the lines more than one command writes (the
+// puzzle and placement lines are those of lists/list_lines.h, shared with the window).
 
 #include <cstdint>
 #include <iosfwd>
-#include <span>
 #include <string>
 
-#include "field/pair.h"
-#include "puzzlegen/puzzle.h"
+#include "lists/list_lines.h"
 
 // Where a command writes: its results (shown only when it succeeds) and its console lines.
 struct Output {
   std::ostream& results;
   std::ostream& console;
+  std::istream& input;  // standard input, for a list read from it
 };
-
-// One output line of the puzzles command: start field, pairs and placements in play order, and
-// the puzzle link body.
-std::string puzzleLine(const Puzzle& puzzle);
-
-// Placements as the result lines write them: column:rotation each, separated by commas; "-"
-// for none.
-std::string placementsText(std::span<const PairPlacement> placements);
 
 // The reason a puzzle generation gave nothing, for the console.
 std::string noPuzzleReason(std::int32_t turns);

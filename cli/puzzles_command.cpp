@@ -28,12 +28,13 @@ void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator
       counts.push_back(solver.countPuzzleAnswers(puzzle, goal, RuleSet{settings.realRules}));
     }
   }
+  KeptList lines{ListKind::Puzzles, {}, {}, {}};
   for (std::size_t i = 0; i < generator.puzzles.size(); ++i) {
     if (settings.unique && counts[i] != 1) continue;
-    results << puzzleLine(generator.puzzles[i]);
-    if (settings.answers) results << ' ' << counts[i];
-    results << '\n';
+    lines.puzzles.push_back(generator.puzzles[i]);
+    if (settings.answers) lines.answers.push_back(counts[i]);
   }
+  results << keptListText(lines);
 }
 
 }  // namespace

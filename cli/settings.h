@@ -24,4 +24,8 @@ struct Settings {
   bool answers = false;
   bool unique = false;
   std::optional<std::string> threads;
+  // render
+  bool sheet = false;
+  std::string out;
+  std::optional<std::string> scale;
 };

@@ -13,12 +13,14 @@ set(kwizblib_layers
   "play: field puzzlegen rules solver"
   "export: field puzzlegen"
   "collect: field chaingen puzzlegen random rules solver"
+  "lists: field puzzlegen export text"
   "startup: text"
   "worker:"
-  "cli: field chaingen puzzlegen export random rules solver collect text"
+  "cli: field chaingen puzzlegen export random rules solver collect text lists picture kit"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random play rules solver worker"
-  "app: ui kit export startup"
+  "picture: kit field puzzlegen startup"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker"
+  "app: ui picture kit export startup"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

@@ -40,7 +40,8 @@ bool clearScreen() {
 void drawBox(int x1, int y1, int x2, int y2, Color color) {
   SDL_Surface* target = detail::backBuffer();
   if (target == nullptr || x2 <= x1 || y2 <= y1) return;
-  SDL_Rect box{x1, y1, x2 - x1, y2 - y1};
+  using detail::scaled;
+  SDL_Rect box{scaled(x1), scaled(y1), scaled(x2 - x1), scaled(y2 - y1)};
   SDL_FillRect(target, &box, mapped(target, color));
 }
 
@@ -48,15 +49,16 @@ void drawBox(int x1, int y1, int x2, int y2, Color color) {
 void drawBlendedBox(int x1, int y1, int x2, int y2, Color color, int alpha) {
   SDL_Surface* target = detail::backBuffer();
   if (target == nullptr || x2 <= x1 || y2 <= y1) return;
-  detail::SurfacePtr cover(
-      SDL_CreateRGBSurfaceWithFormat(0, x2 - x1, y2 - y1, 32, SDL_PIXELFORMAT_ARGB8888));
+  using detail::scaled;
+  detail::SurfacePtr cover(SDL_CreateRGBSurfaceWithFormat(0, scaled(x2 - x1), scaled(y2 - y1), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888));
   if (!cover) return;
   const auto a = static_cast<Uint8>(std::clamp(alpha, 0, 255));
   SDL_FillRect(
       cover.get(), nullptr,
       SDL_MapRGBA(cover->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, a));
   SDL_SetSurfaceBlendMode(cover.get(), SDL_BLENDMODE_BLEND);
-  SDL_Rect box{x1, y1, x2 - x1, y2 - y1};
+  SDL_Rect box{scaled(x1), scaled(y1), cover->w, cover->h};
   SDL_BlitSurface(cover.get(), nullptr, target, &box);
 }
 
@@ -65,6 +67,9 @@ void drawBlendedBox(int x1, int y1, int x2, int y2, Color color, int alpha) {
 void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color) {
   SDL_Surface* target = detail::backBuffer();
   if (target == nullptr) return;
+  using detail::scaled;
+  x1 = scaled(x1), y1 = scaled(y1), x2 = scaled(x2), y2 = scaled(y2), x3 = scaled(x3);
+  y3 = scaled(y3);
   const Uint32 pixel = mapped(target, color);
   const int top = std::max(0, std::min({y1, y2, y3}));
   const int bottom = std::min(target->h, std::max({y1, y2, y3}));
@@ -91,7 +96,10 @@ void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color) {
 }
 
 Color pixelAt(int x, int y) {
-  SDL_Surface* source = detail::backBuffer();
+  return detail::pixelOf(detail::backBuffer(), x, y);
+}
+
+Color detail::pixelOf(const SDL_Surface* source, int x, int y) {
   if (source == nullptr || x < 0 || y < 0 || x >= source->w || y >= source->h) return 0;
   const auto* row = static_cast<const Uint8*>(source->pixels) + y * source->pitch;
   Uint32 value = 0;

@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
 #include <string>
 
 #include "kit/state.h"
@@ -10,17 +9,6 @@
 namespace kit::detail {
 
 namespace {
-
-// Pixel size of the text: lines 20 pixels apart stay clear of each other.
-constexpr int FontSize = 16;
-
-// Says once per process that text will not show, and why.
-void warnOnce(const std::string& why) {
-  static bool warned = false;
-  if (warned) return;
-  warned = true;
-  std::fprintf(stderr, "kit: %s; text will not be drawn\n", why.c_str());
-}
 
 // The file of the best match for a Gothic face with Japanese coverage; empty when there is none.
 std::string japaneseFontFile() {
@@ -55,15 +43,15 @@ std::string japaneseFontFile() {
 
 }  // namespace
 
-FontPtr openJapaneseFont() {
+FontPtr openJapaneseFont(std::string& why) {
   const std::string file = japaneseFontFile();
   if (file.empty()) {
-    warnOnce("no font with Japanese glyphs was found");
+    why = "no font with Japanese glyphs was found";
     return nullptr;
   }
   SDL_RWops* stream = openRegularFile(file);
   FontPtr font(stream != nullptr ? TTF_OpenFontRW(stream, 1, FontSize) : nullptr);
-  if (!font) warnOnce("cannot open the font " + file + ": " + SDL_GetError());
+  if (!font) why = "cannot open the font " + file + ": " + SDL_GetError();
   return font;
 }
 

@@ -65,8 +65,9 @@ void drawImage(int x1, int y1, int x2, int y2, ImageHandle handle) {
 void drawFaintImage(int x1, int y1, int x2, int y2, ImageHandle handle, int alpha) {
   detail::Image* image = imageOf(handle);
   if (image == nullptr || x2 <= x1 || y2 <= y1) return;
-  SDL_Surface* source = atSize(*image, x2 - x1, y2 - y1);
-  SDL_Rect target{x1, y1, x2 - x1, y2 - y1};
+  using detail::scaled;
+  SDL_Rect target{scaled(x1), scaled(y1), scaled(x2 - x1), scaled(y2 - y1)};
+  SDL_Surface* source = atSize(*image, target.w, target.h);
   SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
   if (source->w == target.w && source->h == target.h) {
     SDL_BlitSurface(source, nullptr, detail::backBuffer(), &target);

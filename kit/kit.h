@@ -1,11 +1,13 @@
 #pragma once
 // The game kit: window, frame buffer, drawing, images, text, input, clock and the browser.
 // Everything above kit/ draws and reads input through these functions only; no SDL type
-// crosses this header. One kit exists per process (a window, or an off-screen buffer).
+// crosses this header. One kit exists per process (a window, an off-screen buffer, or pictures
+// only), and drawing goes onto its buffer or onto the canvas a DrawingOnto names.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -100,6 +102,83 @@ void drawFormattedText(int x, int y, Color color, const char* format, ...)
 
 // Reads one pixel of the back buffer as 0xRRGGBB (off-screen and window alike).
 Color pixelAt(int x, int y);
+
+// --- Pictures: drawing off the screen and keeping it as a PNG file --------------------------
+
+// Writes one file's content under the temporary name it is given; false, with `error` set, when
+// it could not.
+using FileWriter = std::function<bool(const std::string& temporary, std::string& error)>;
+
+// Starts the kit for drawing pictures only, without any display: images and the font, no
+// window, no input, signals left alone. False, with `error` set, when the image loader cannot
+// start or no font with Japanese glyphs can be opened (a picture would lack its text).
+bool openForPictures(std::string& error);
+
+// An off-screen picture `width` x `height` drawing units large, each unit `scale` pixels
+// square, black at first. While a DrawingOnto of it lives, the drawing functions above draw onto
+// it at its scale: positions and sizes are multiplied, images are stretched from their originals
+// to the larger boxes and text is set in a font `scale` times as large, so a picture at scale 2
+// is drawn sharp, never enlarged from scale 1.
+class Canvas {
+ public:
+  Canvas(int width, int height, int scale);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // False when its pixels could not be made (too large, or the kit is not open).
+  bool valid() const;
+  int scale() const { return scale_; }
+  // Its size in pixels.
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // One pixel as 0xRRGGBB; 0 outside.
+  Color pixelAt(int x, int y) const;
+  // Writes the picture as PNG; for writeFileWhole and writeNewFile.
+  FileWriter pngWriter() const;
+
+  struct Pixels;
+
+ private:
+  std::unique_ptr<Pixels> pixels_;
+  int scale_;
+  friend class DrawingOnto;
+};
+
+// While it lives, drawing goes onto the canvas; then back onto what it went onto before.
+class DrawingOnto {
+ public:
+  explicit DrawingOnto(Canvas& canvas);
+  ~DrawingOnto();
+  DrawingOnto(const DrawingOnto&) = delete;
+  DrawingOnto& operator=(const DrawingOnto&) = delete;
+
+ private:
+  void* previousTarget_;
+  int previousScale_;
+  bool previousOntoCanvas_;
+};
+
+// --- Files the user keeps ----------------------------------------------------------------------
+
+// Writes text; for writeFileWhole and writeNewFile.
+FileWriter textWriter(std::string text);
+
+// Writes `path` whole or not at all: `write` fills a temporary file beside it, which then takes
+// the name. With `replace` false an existing file is never replaced (false, `error` says it
+// exists). False, with `error` set, on any failure; no temporary file is left behind.
+bool writeFileWhole(const std::string& path, bool replace, const FileWriter& write,
+                    std::string& error);
+
+// Writes a new file into `folder` (made when missing) named `stem`-N`extension`, N the smallest
+// number from 1 whose name is free; never replaces a file. The path written, or empty with
+// `error` set.
+std::string writeNewFile(const std::string& folder, const std::string& stem,
+                         const std::string& extension, const FileWriter& write, std::string& error);
+
+// Reads a whole regular file, close-on-exec; a FIFO, a device or a folder is refused unopened.
+// False, with `error` set, when it cannot.
+bool readRegularFile(const std::string& path, std::string& bytes, std::string& error);
 
 // --- Input -----------------------------------------------------------------------------------
 

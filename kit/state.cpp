@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
+
 #include "kit/kit.h"
 
 namespace kit::detail {
@@ -17,10 +19,23 @@ KitState& state() {
 
 SDL_Surface* backBuffer() {
   KitState& s = state();
-  return s.open ? s.backBuffer.get() : nullptr;
+  if (!s.open) return nullptr;
+  return s.drawingOntoCanvas ? s.target : s.backBuffer.get();
 }
 
-bool startCommon(std::string& error) {
+namespace {
+
+// Says once per process that text will not show, and why.
+void warnOnce(const std::string& why) {
+  static bool warned = false;
+  if (warned) return;
+  warned = true;
+  std::fprintf(stderr, "kit: %s; text will not be drawn\n", why.c_str());
+}
+
+}  // namespace
+
+bool startCommon(std::string& error, bool fontNeeded) {
   KitState& s = state();
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
     error = std::string("cannot start the image loader: ") + IMG_GetError();
@@ -37,7 +52,13 @@ bool startCommon(std::string& error) {
     return false;
   }
   SDL_FillRect(s.backBuffer.get(), nullptr, 0);
-  s.font = openJapaneseFont();
+  std::string noFont;
+  s.font = openJapaneseFont(noFont);
+  if (!s.font && fontNeeded) {
+    error = noFont;
+    return false;
+  }
+  if (!s.font) warnOnce(noFont);
   s.windowClosed = false;
   s.open = true;
   return true;

@@ -25,12 +25,17 @@ void drawText(int x, int y, std::string_view text, Color color) {
   const SDL_Color ink{static_cast<Uint8>((color >> 16) & 0xFF),
                       static_cast<Uint8>((color >> 8) & 0xFF), static_cast<Uint8>(color & 0xFF),
                       0xFF};
+  // On a canvas at a larger scale the text is set in a font as much larger, then put back.
+  if (s.scale != 1) TTF_SetFontSize(s.font.get(), detail::FontSize * s.scale);
   detail::SurfacePtr rendered(TTF_RenderUTF8_Blended(s.font.get(), terminated.c_str(), ink));
+  if (s.scale != 1) TTF_SetFontSize(s.font.get(), detail::FontSize);
   if (!rendered) return;
   SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
-  SDL_Rect where{x, y, rendered->w, rendered->h};
-  SDL_BlitSurface(rendered.get(), nullptr, s.backBuffer.get(), &where);
-  if (hooks().textDrawn) hooks().textDrawn(text, x, y, rendered->w, rendered->h);
+  SDL_Rect where{detail::scaled(x), detail::scaled(y), rendered->w, rendered->h};
+  SDL_BlitSurface(rendered.get(), nullptr, detail::backBuffer(), &where);
+  if (hooks().textDrawn) {
+    hooks().textDrawn(text, x, y, rendered->w / s.scale, rendered->h / s.scale);
+  }
 }
 
 void drawFormattedText(int x, int y, Color color, const char* format, ...) {

@@ -117,10 +117,24 @@ bool openOffscreen(std::string& error) {
   return finishOpening(error);
 }
 
+bool openForPictures(std::string& error) {
+  if (state().open) close();
+  if (SDL_Init(0) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  if (detail::startCommon(error, true)) return true;
+  close();
+  return false;
+}
+
 void close() {
   detail::KitState& s = state();
   if (s.open) detail::releaseEndSignals();
   s.open = false;
+  s.drawingOntoCanvas = false;
+  s.target = nullptr;
+  s.scale = 1;
   s.images.clear();
   s.font.reset();
   s.backBuffer.reset();

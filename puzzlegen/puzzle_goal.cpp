@@ -7,10 +7,15 @@ int chainFieldGoal(const Field& chainField) {
   return chainLength(chainField);
 }
 
-int puzzleGoal(const Puzzle& puzzle) {
+std::optional<Field> answeredChainField(const Puzzle& puzzle) {
   Field field = puzzle.field;
   for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
-    if (!dropPair(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i))) return 0;
+    if (!dropPair(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i))) return std::nullopt;
   }
-  return chainFieldGoal(field);
+  return field;
+}
+
+int puzzleGoal(const Puzzle& puzzle) {
+  const std::optional<Field> chainField = answeredChainField(puzzle);
+  return chainField ? chainFieldGoal(*chainField) : 0;
 }

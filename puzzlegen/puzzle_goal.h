@@ -3,11 +3,17 @@
 // stored answer rebuilds the chain field, so the goal can be worked out from either; the window,
 // the command line, the collection and the play view all ask here.
 
+#include <optional>
+
 #include "field/field.h"
 #include "puzzlegen/puzzle.h"
 
 // The chain the chain field fires: the goal of every puzzle lifted from it.
 int chainFieldGoal(const Field& chainField);
+
+// The chain field the puzzle was lifted from: every pair of its stored answer dropped in play
+// order onto the start field; nothing when a pair of the answer cannot be dropped.
+std::optional<Field> answeredChainField(const Puzzle& puzzle);
 
 // The goal of the puzzle: the chain of the field its stored answer builds, every pair dropped
 // in play order onto the start field; 0 when a pair of the answer cannot be dropped.

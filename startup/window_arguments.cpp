@@ -27,8 +27,14 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments) {
       seedText = arguments[++i];
     } else if (argument.starts_with("--seed=")) {
       seedText = argument.substr(7);
+    } else if (argument == "--open" || argument.starts_with("--open=")) {
+      if (result.open) return fail("--open given twice");
+      if (argument == "--open" && i + 1 >= arguments.size()) return fail("--open needs a file");
+      std::string file = argument == "--open" ? arguments[++i] : argument.substr(7);
+      if (file.empty()) return fail("--open needs a file");
+      result.open = std::move(file);
     } else {
-      return fail("unknown argument '" + shownText(argument) + "' (use --seed S)");
+      return fail("unknown argument '" + shownText(argument) + "' (use --seed S or --open FILE)");
     }
     if (!seedText) continue;
     if (result.seed) return fail("--seed given twice");
@@ -40,7 +46,9 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string windowUsage() {
-  return "Usage: KwizBlibGenerator [--seed S]\n"
-         "  --seed S  start the random source with S (0 to 4294967295) instead of the clock;\n"
-         "            the seed in use is printed at start as \">シード:S\".\n";
+  return "Usage: KwizBlibGenerator [--seed S] [--open FILE]\n"
+         "  --seed S     start the random source with S (0 to 4294967295) instead of the clock;\n"
+         "               the seed in use is printed at start as \">シード:S\".\n"
+         "  --open FILE  show the list of FILE (chain fields or puzzles, as kwizblib-cli prints\n"
+         "               them or the S key saves them) for browsing, solving and playing.\n";
 }

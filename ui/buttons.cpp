@@ -5,9 +5,9 @@
 
 #include "export/links.h"
 #include "kit/kit.h"
+#include "picture/field_drawing.h"
 #include "ui/background_work.h"
 #include "ui/commands.h"
-#include "ui/field_drawing.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 

@@ -9,6 +9,7 @@
 #include "ui/background_work.h"
 #include "ui/buttons.h"
 #include "ui/finished_work.h"
+#include "ui/kept_lists.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_origin.h"
@@ -49,6 +50,8 @@ constexpr int KeyRealRules = kit::key::G;
 constexpr int KeyVaried = kit::key::V;
 constexpr int KeyOneAnswerMode = kit::key::O;
 constexpr int KeyCancel = kit::key::Escape;
+constexpr int KeySaveList = kit::key::S;
+constexpr int KeySavePicture = kit::key::I;
 
 // True in the first frame a key is seen down; holding it does not repeat.
 bool pressed(const UiState& state, int key) {
@@ -106,6 +109,8 @@ void runKeyCommands(UiState& state) {
   if (pressed(state, kit::key::Space)) startChainPlayback(state);
   if (pressed(state, kit::key::Enter)) openPlayView(state);
   if (pressed(state, KeyCancel)) cancelWork(state);
+  if (pressed(state, KeySaveList)) saveListOnDisplay(state);
+  if (pressed(state, KeySavePicture)) savePuzzlePicture(state);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "kit/kit.h"
+#include "picture/puzzle_drawing.h"
 #include "ui/answer_count.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
-#include "ui/field_drawing.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_caption_drawing.h"
 #include "ui/screen_colors.h"
@@ -16,21 +16,12 @@
 
 namespace {
 
+// The puzzle on display: its goal's corner, above its pairs and its field.
+constexpr int PuzzleX = 480;
+constexpr int PuzzleY = 100;
 // The real-rules mode's label, at the top right.
 constexpr int RealRulesLabelX = 520;
 constexpr int RealRulesLabelY = 12;
-
-// The pairs of the puzzle on display in a row above its field, first to be played on the left,
-// each with its second colour on top.
-void drawPairPreview(const PieceImages& images, const Puzzle& puzzle) {
-  for (int k = 0; k < puzzle.pairCount(); ++k) {
-    const int bx = 480 + 23 * k;
-    const PairColors pair = puzzle.pairToPlay(k);
-    kit::drawBox(bx, 150, bx + 20, 190, PairBoxGrey);
-    drawPiece(images, bx, 150, 20, 20, pair.color2);
-    drawPiece(images, bx, 170, 20, 20, pair.color1);
-  }
-}
 
 }  // namespace
 
@@ -52,8 +43,8 @@ void drawFrame(const UiState& state) {
   }
   kit::drawText(350, 282, "手問題を作成", White);
   const BrowsedList<Puzzle>& puzzles = browsedPuzzles(state);
-  drawField(state.images, 480, 200, 120, 260, puzzles.shown.field);
-  drawPairPreview(state.images, puzzles.shown);
+  // The goal is read off the puzzle itself, whichever list it was browsed from.
+  drawPuzzle(state.images, PuzzleX, PuzzleY, shownPuzzleOf(puzzles.shown));
   // The place and size of the list browsed: the one-answer list while that mode is on.
   kit::drawFormattedText(400, 430, White, "%d/%d", puzzles.index, puzzles.size());
   if (state.generateButton) state.generateButton->draw();

@@ -11,7 +11,7 @@ void showOneAnswerPuzzle(UiState& state, int index) {
   OneAnswerMode& mode = state.oneAnswer;
   if (!mode.puzzles.showAt(index)) return;
   state.chainFields.showAt(mode.chainIndices[static_cast<std::size_t>(index)]);
-  if (mode.realRules == state.realRules) {
+  if (mode.countedHere && mode.realRules == state.realRules) {
     state.shownAnswers = ShownAnswerCount{mode.puzzles.shown, mode.realRules, 1};
   }
 }

@@ -20,6 +20,9 @@ struct OneAnswerMode {
   std::vector<std::int32_t> chainIndices;
   // The rules the puzzles were found to have one answer under.
   bool realRules = false;
+  // False for a list opened from a file: its counts were made under rules the window cannot
+  // tell, so each puzzle is counted again when shown.
+  bool countedHere = true;
 };
 
 // Shows the one-answer puzzle at `index` with its chain field. Nothing when there is no such

@@ -1,8 +1,8 @@
 #include <span>
 
 #include "kit/kit.h"
+#include "picture/field_drawing.h"
 #include "play/play_session.h"
-#include "ui/field_drawing.h"
 #include "ui/play_view.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"

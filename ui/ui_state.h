@@ -13,6 +13,7 @@
 #include "chaingen/chain_search.h"
 #include "field/field.h"
 #include "kit/kit.h"
+#include "picture/piece_images.h"
 #include "play/chain_playback.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_generator.h"
@@ -28,15 +29,6 @@
 #include "ui/screen_message.h"
 
 inline constexpr int KeyCount = 256;
-
-// The five piece images; kit::InvalidImage for one not loaded (its pieces are not drawn).
-struct PieceImages {
-  kit::ImageHandle red = kit::InvalidImage;
-  kit::ImageHandle green = kit::InvalidImage;
-  kit::ImageHandle blue = kit::InvalidImage;
-  kit::ImageHandle yellow = kit::InvalidImage;
-  kit::ImageHandle ojama = kit::InvalidImage;
-};
 
 // The answer count of a puzzle as shown: the puzzle and the rules it was counted for.
 struct ShownAnswerCount {

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WindowArguments, UnknownArgumentShownAsTheCommandLineShowsIt) {
   EXPECT_EQ(readWindowArguments({"--fast\xff"}).error,
-            "unknown argument '--fast\\xFF' (use --seed S)");
+            "unknown argument '--fast\\xFF' (use --seed S or --open FILE)");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Pieces and fields on the off-screen buffer, checked pixel by pixel.
 
-#include "ui/field_drawing.h"
+#include "picture/field_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,7 @@
 
 #include "field/field.h"
 #include "kit/kit.h"
-
-struct PieceImages;
+#include "picture/piece_images.h"
 
 // The image drawn for a cell code: the five piece images for 1-4 and 9, InvalidImage otherwise.
 kit::ImageHandle pieceImage(const PieceImages& images, CellCode code);

@@ -1,6 +1,6 @@
-#include "ui/field_drawing.h"
+#include "picture/field_drawing.h"
 
-#include "ui/ui_state.h"
+#include "picture/piece_images.h"
 
 namespace {
 

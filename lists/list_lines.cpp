@@ -1,0 +1,191 @@
+#include "lists/list_lines.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "export/links.h"
+#include "field/field_text.h"
+#include "field/pair_text.h"
+#include "text/plain_number.h"
+#include "text/shown_text.h"
+
+namespace {
+
+// The most answers a count column can hold: any count the solver gives.
+constexpr std::int64_t LargestCount = INT64_MAX;
+
+std::string placementText(PairPlacement placement) {
+  return std::to_string(placement.column) + ":" + std::to_string(placement.rotation);
+}
+
+std::string joined(const std::vector<std::string>& items) {
+  if (items.empty()) return "-";
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ",") + item;
+  return text;
+}
+
+// The columns of a line, split at single spaces.
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> found;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find(' ', start);
+    found.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return found;
+    start = end + 1;
+  }
+}
+
+// The placements of a line, "column:rotation" each with column 1-6 and rotation 0-3.
+std::optional<std::vector<PairPlacement>> placementsFrom(std::string_view text) {
+  std::vector<PairPlacement> placements;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(',', start);
+    const std::string_view item =
+        text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (item.size() != 3 || item[1] != ':' || item[0] < '1' || item[0] > '6' || item[2] < '0' ||
+        item[2] > '3') {
+      return std::nullopt;
+    }
+    placements.push_back({item[0] - '0', item[2] - '0'});
+    if (end == std::string_view::npos) return placements;
+    start = end + 1;
+  }
+}
+
+// Reads the puzzle of the four columns FIELD PAIRS PLACEMENTS LINKBODY; the reason when they
+// are not one.
+std::string readPuzzle(std::span<const std::string_view> columns, Puzzle& puzzle) {
+  const FieldTextResult field = parseFieldText(columns[0]);
+  if (!field.error.empty()) return "the start field: " + field.error;
+  const PairsTextResult pairs = parsePairsText(columns[1]);
+  if (!pairs.error.empty()) return "the pairs: " + pairs.error;
+  const std::optional<std::vector<PairPlacement>> placements = placementsFrom(columns[2]);
+  if (!placements) return "the placements are not column:rotation, separated by commas";
+  if (placements->size() != pairs.pairs.size()) {
+    return "the pairs and the placements differ in number";
+  }
+  puzzle.field = field.field;
+  // Lines give play order; a puzzle keeps lifting order.
+  puzzle.colors.assign(pairs.pairs.rbegin(), pairs.pairs.rend());
+  puzzle.placements.assign(placements->rbegin(), placements->rend());
+  if (puzzleLinkBody(puzzle) != columns[3]) return "the link body is not that of the puzzle";
+  return "";
+}
+
+// Reads one line into the list, whose kind and columns the first line set; the reason when it
+// does not fit.
+std::string readLine(std::string_view line, std::size_t columnCount, KeptList& list) {
+  const std::vector<std::string_view> columns = words(line);
+  if (columns.size() != columnCount) {
+    return "has " + std::to_string(columns.size()) + " columns where the first line has " +
+           std::to_string(columnCount);
+  }
+  std::span<const std::string_view> rest(columns);
+  if (list.kind != ListKind::Puzzles) {
+    const FieldTextResult chainField = parseFieldText(columns[0]);
+    if (!chainField.error.empty()) return "the chain field: " + chainField.error;
+    list.chainFields.push_back(chainField.field);
+    if (list.kind == ListKind::ChainFields) return "";
+    rest = rest.subspan(1);
+  }
+  Puzzle puzzle;
+  if (std::string fault = readPuzzle(rest.first(4), puzzle); !fault.empty()) return fault;
+  list.puzzles.push_back(puzzle);
+  if (rest.size() == 5) {
+    const std::optional<std::int64_t> count = plainDecimal(rest[4], 0, LargestCount);
+    if (!count) return "the answer count is not a plain decimal number";
+    list.answers.push_back(*count);
+  }
+  return "";
+}
+
+// The kind of list a line of this many columns belongs to; false for none.
+bool kindOfColumns(std::size_t columnCount, ListKind& kind) {
+  switch (columnCount) {
+    case 1:
+      kind = ListKind::ChainFields;
+      return true;
+    case 4:
+    case 5:
+      kind = ListKind::Puzzles;
+      return true;
+    case 6:
+      kind = ListKind::CollectedPuzzles;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string puzzleLine(const Puzzle& puzzle) {
+  std::vector<std::string> pairs;
+  std::vector<PairPlacement> placements;
+  for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
+    pairs.push_back(pairText(puzzle.pairToPlay(i)));
+    placements.push_back(puzzle.placementToPlay(i));
+  }
+  return fieldText(puzzle.field) + " " + joined(pairs) + " " + placementsText(placements) + " " +
+         puzzleLinkBody(puzzle);
+}
+
+std::string placementsText(std::span<const PairPlacement> placements) {
+  std::vector<std::string> items;
+  for (const PairPlacement placement : placements) items.push_back(placementText(placement));
+  return joined(items);
+}
+
+std::string keptListText(const KeptList& list) {
+  std::string text;
+  if (list.kind == ListKind::ChainFields) {
+    for (const Field& field : list.chainFields) text += fieldText(field) + '\n';
+    return text;
+  }
+  for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
+    if (list.kind == ListKind::CollectedPuzzles) text += fieldText(list.chainFields[i]) + ' ';
+    text += puzzleLine(list.puzzles[i]);
+    if (i < list.answers.size()) text += ' ' + std::to_string(list.answers[i]);
+    text += '\n';
+  }
+  return text;
+}
+
+KeptListResult readKeptList(std::string_view text) {
+  KeptListResult result;
+  const auto refuse = [&result](std::size_t lineNumber, const std::string& why) {
+    result.list = KeptList{};
+    result.error = "line " + std::to_string(lineNumber) + ": " + why;
+    return result;
+  };
+  if (text.empty()) {
+    result.error = "the list is empty: a list has one chain field or puzzle a line";
+    return result;
+  }
+  std::size_t columnCount = 0;
+  std::size_t lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) return refuse(lineNumber, "does not end with a newline");
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (lineNumber == 1) {
+      columnCount = words(line).size();
+      if (!kindOfColumns(columnCount, result.list.kind)) {
+        std::string why(1, '\'');
+        why.append(shownText(line.substr(0, 40)))
+            .append("' is no chain field or puzzle line (1, 4, 5 or 6 columns)");
+        return refuse(lineNumber, why);
+      }
+    }
+    if (std::string fault = readLine(line, columnCount, result.list); !fault.empty()) {
+      return refuse(lineNumber, fault);
+    }
+  }
+  return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The lines the command line prints for chain fields and puzzles, and the lists they make when
+// kept in a file: written here and read back here, by the command line and the window alike.
+//
+//   chain fields     FIELD
+//   puzzles          FIELD PAIRS PLACEMENTS LINKBODY [ANSWERS]
+//   collected        CHAINFIELD FIELD PAIRS PLACEMENTS LINKBODY ANSWERS
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "field/field.h"
+#include "field/pair.h"
+#include "puzzlegen/puzzle.h"
+
+// What the lines of one list hold.
+enum class ListKind {
+  ChainFields,       // one chain field a line, as `chains` prints them
+  Puzzles,           // one puzzle a line, as `puzzles` prints them (with --answers, a count)
+  CollectedPuzzles,  // chain field, puzzle and answer count a line, as `collect` prints them
+};
+
+// A list of one kind. For chain fields only `chainFields` is filled; for collected puzzles
+// entry i of `chainFields` is the chain field of puzzle i. `answers` holds one count per
+// puzzle when the lines carry one, else nothing.
+struct KeptList {
+  ListKind kind = ListKind::ChainFields;
+  std::vector<Field> chainFields;
+  std::vector<Puzzle> puzzles;
+  std::vector<std::int64_t> answers;
+};
+
+// A list read from text, or the reason the text is not one.
+struct KeptListResult {
+  KeptList list;
+  std::string error;  // empty when the text is a list; else one line naming the line at fault
+};
+
+// One puzzle line: start field, pairs and placements in play order, and the puzzle link body.
+std::string puzzleLine(const Puzzle& puzzle);
+
+// Placements as the lines write them: column:rotation each, separated by commas; "-" for none.
+std::string placementsText(std::span<const PairPlacement> placements);
+
+// The list as lines, each ended by a newline: what the command line prints for it.
+std::string keptListText(const KeptList& list);
+
+// Reads a list: every line of one kind with the same columns, at least one line, each ended by
+// a newline. Refuses anything else, naming the first line at fault.
+KeptListResult readKeptList(std::string_view text);

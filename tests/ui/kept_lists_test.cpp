@@ -1,0 +1,180 @@
+// Lists kept from the window and shown again: S writes the list on display as the command
+// line's lines, a list read back shows the same list, and files that are no list are refused in
+// one line, changing nothing.
+
+#include "ui/kept_lists.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/captured_output.h"
+#include "tests/support/case_names.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The path a save printed (">一覧保存:PATH"); empty when none.
+std::string savedPath(const std::string& printed) {
+  const std::string mark = ">一覧保存:";
+  const std::size_t at = printed.find(mark);
+  if (at == std::string::npos) return "";
+  const std::size_t end = printed.find('\n', at);
+  return printed.substr(at + mark.size(), end - at - mark.size());
+}
+
+class KeptListsTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    folder_ =
+        fs::temp_directory_path() / ("kwizblib-lists-" + std::to_string(getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    lists_ = std::make_unique<ScopedEnvironment>(
+        std::initializer_list<std::pair<std::string, std::optional<std::string>>>{
+            {"KWIZBLIB_LIST_DIR", folder_.string()}});
+  }
+  void TearDown() override {
+    lists_.reset();
+    fs::remove_all(folder_);
+    WidgetTest::TearDown();
+  }
+  // Taps S and returns the path it printed.
+  std::string save() {
+    CapturedOutput printed;
+    tap(kit::key::S);
+    return savedPath(printed.text());
+  }
+
+  fs::path folder_;
+  std::unique_ptr<ScopedEnvironment> lists_;
+};
+
+struct ListOnDisplay {
+  const char* name;
+  std::vector<int> keys;  // tapped in order, work finished after each
+  ListKind kind;
+};
+
+class SavedListOpensAgain : public KeptListsTest,
+                            public testing::WithParamInterface<ListOnDisplay> {};
+
+TEST_P(SavedListOpensAgain, AsTheSameListByteForByte) {
+  for (int key : GetParam().keys) tapAndFinish(key);
+  const KeptList before = listOnDisplay(appState().ui);
+  ASSERT_EQ(before.kind, GetParam().kind);
+  const std::string path = save();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(fs::path(path).parent_path(), folder_);
+  const std::string text = fileText(path);
+  EXPECT_EQ(text, keptListText(before));
+
+  // A fresh window opens it and shows the same list, the first entry on display.
+  resetAppState();
+  KeptList read;
+  std::string error;
+  ASSERT_TRUE(readKeptListFile(path, read, error)) << error;
+  showKeptList(appState().ui, read);
+  EXPECT_EQ(keptListText(listOnDisplay(appState().ui)), text);
+  const UiState& ui = appState().ui;
+  if (GetParam().kind == ListKind::ChainFields) {
+    EXPECT_EQ(ui.chainFields.items, before.chainFields);
+    EXPECT_EQ(ui.chainFields.shown, before.chainFields.front());
+  } else {
+    EXPECT_EQ(shownPuzzle(ui), before.puzzles.front());
+    EXPECT_EQ(ui.oneAnswer.on, GetParam().kind == ListKind::CollectedPuzzles);
+  }
+  // Saved again, the same bytes in a file of their own.
+  const std::string again = save();
+  EXPECT_NE(again, path);
+  EXPECT_EQ(fileText(again), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SavedListOpensAgain,
+    testing::Values(
+        ListOnDisplay{"ChainFields", {kit::key::C}, ListKind::ChainFields},
+        ListOnDisplay{"Puzzles", {kit::key::C, kit::key::T}, ListKind::Puzzles},
+        ListOnDisplay{"OneAnswerPuzzles", {kit::key::C, kit::key::O}, ListKind::CollectedPuzzles}),
+    CaseName());
+
+TEST_F(KeptListsTest, SavesNeverReplaceAFileAndLeaveNoPartsBehind) {
+  tapAndFinish(kit::key::C);
+  fs::create_directories(folder_);
+  std::ofstream(folder_ / "kwizblib-chains-1.txt") << "the user's own\n";
+  const std::string path = save();
+  EXPECT_EQ(path, (folder_ / "kwizblib-chains-2.txt").string());
+  EXPECT_EQ(fileText((folder_ / "kwizblib-chains-1.txt").string()), "the user's own\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names.size(), 2u) << "no temporary file is left";
+}
+
+TEST_F(KeptListsTest, NothingToSaveBeforeASearchWritesNothing) {
+  EXPECT_EQ(save(), "");
+  EXPECT_FALSE(fs::exists(folder_));
+  EXPECT_FALSE(appState().ui.screenMessage.text.empty());
+}
+
+struct BadFile {
+  const char* name;
+  std::string content;  // written as the file, unless `kind` says otherwise
+  const char* kind;     // "file", "missing", "folder" or "fifo"
+  const char* mentions;
+};
+
+class BadFileRefused : public KeptListsTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFileRefused, InOneLineChangingNothing) {
+  tapAndFinish(kit::key::C);
+  const KeptList before = listOnDisplay(appState().ui);
+  fs::create_directories(folder_);
+  const std::string path = (folder_ / "list.txt").string();
+  const std::string kind = GetParam().kind;
+  if (kind == "file") std::ofstream(path, std::ios::binary) << GetParam().content;
+  if (kind == "folder") fs::create_directories(path);
+  if (kind == "fifo") {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  }
+  KeptList read;
+  std::string error;
+  EXPECT_FALSE(readKeptListFile(path, read, error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(keptListText(listOnDisplay(appState().ui)), keptListText(before));
+}
+
+// A collect line whose puzzle has two answers.
+const std::string TwoAnswers =
+    ".................................................G.....RB...RRB...RGG...BBG... " +
+    std::string(66, '.') + "R.....R..... RR 1:2 800800_01__u01 2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileRefused,
+    testing::Values(BadFile{"Missing", "", "missing", "cannot open"},
+                    BadFile{"Folder", "", "folder", "not a regular file"},
+                    BadFile{"Fifo", "", "fifo", "not a regular file"},
+                    BadFile{"Empty", "", "file", "empty"},
+                    BadFile{"Prose", "Dear user,\nthis is a letter.\n", "file", "line 1"},
+                    BadFile{"CollectedWithTwoAnswers", TwoAnswers, "file", "one answer"}),
+    CaseName());
+
+}  // namespace

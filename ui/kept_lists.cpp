@@ -1,0 +1,158 @@
+#include "ui/kept_lists.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "kit/kit.h"
+#include "picture/puzzle_picture.h"
+#include "puzzlegen/puzzle_goal.h"
+#include "startup/kept_folders.h"
+#include "ui/one_answer_mode.h"
+#include "ui/puzzle_origin.h"
+#include "ui/screen_message.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+// The chain field of the one-answer puzzle at `i`: the one its index names in the chain field
+// list, or the one its answer builds when the list no longer holds it.
+Field oneAnswerChainField(const UiState& state, std::size_t i) {
+  const std::int32_t index = state.oneAnswer.chainIndices[i];
+  if (state.chainFields.has(index)) return state.chainFields.items[static_cast<std::size_t>(index)];
+  return answeredChainField(state.oneAnswer.puzzles.items[i]).value_or(Field{});
+}
+
+// The stem of a saved list's file name, after its kind.
+const char* listStem(ListKind kind) {
+  switch (kind) {
+    case ListKind::ChainFields:
+      return "kwizblib-chains";
+    case ListKind::Puzzles:
+      return "kwizblib-puzzles";
+    case ListKind::CollectedPuzzles:
+      return "kwizblib-one-answer";
+  }
+  return "kwizblib-list";
+}
+
+bool listIsEmpty(const KeptList& list) {
+  return list.kind == ListKind::ChainFields ? list.chainFields.empty() : list.puzzles.empty();
+}
+
+// Says on standard error why nothing was saved, and for a moment on the screen.
+void sayNotSaved(UiState& state, const std::string& error) {
+  std::cerr << "KwizBlibGenerator: nothing saved: " << error << '\n' << std::flush;
+  showScreenMessage(state, "保存できません (コンソールを参照)");
+}
+
+}  // namespace
+
+bool readKeptListFile(const std::string& path, KeptList& list, std::string& error) {
+  std::string text;
+  if (!kit::readRegularFile(path, text, error)) return false;
+  KeptListResult read = readKeptList(text);
+  if (read.error.empty()) read.error = keptListRefusal(read.list);
+  if (!read.error.empty()) {
+    error = path + ": " + read.error;
+    return false;
+  }
+  list = std::move(read.list);
+  return true;
+}
+
+KeptList listOnDisplay(const UiState& state) {
+  KeptList list;
+  if (state.oneAnswer.on) {
+    list.kind = ListKind::CollectedPuzzles;
+    list.puzzles = state.oneAnswer.puzzles.items;
+    for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
+      list.chainFields.push_back(oneAnswerChainField(state, i));
+      list.answers.push_back(1);
+    }
+  } else if (!state.puzzles.items.empty()) {
+    list.kind = ListKind::Puzzles;
+    list.puzzles = state.puzzles.items;
+  } else {
+    list.kind = ListKind::ChainFields;
+    list.chainFields = state.chainFields.items;
+  }
+  return list;
+}
+
+std::string keptListRefusal(const KeptList& list) {
+  if (list.kind != ListKind::CollectedPuzzles) return "";
+  const bool oneAnswerEach = std::all_of(list.answers.begin(), list.answers.end(),
+                                         [](std::int64_t count) { return count == 1; });
+  if (oneAnswerEach) return "";
+  return "the window shows collected puzzles only when each has one answer (collect --unique)";
+}
+
+void showKeptList(UiState& state, const KeptList& list) {
+  leaveOneAnswerMode(state);
+  state.puzzles = BrowsedList<Puzzle>{};
+  state.puzzleOrigin = PuzzleOrigin{};
+  switch (list.kind) {
+    case ListKind::ChainFields:
+      state.chainFields.replace(list.chainFields);
+      return;
+    case ListKind::Puzzles: {
+      const std::optional<Field> chainField = answeredChainField(list.puzzles.front());
+      state.chainFields.replace({chainField.value_or(Field{})});
+      state.puzzles.replace(list.puzzles);
+      notePuzzleOrigin(state);
+      return;
+    }
+    case ListKind::CollectedPuzzles: {
+      std::vector<Field> distinct;
+      OneAnswerMode& mode = state.oneAnswer;
+      for (const Field& field : list.chainFields) {
+        auto found = std::find(distinct.begin(), distinct.end(), field);
+        mode.chainIndices.push_back(static_cast<std::int32_t>(found - distinct.begin()));
+        if (found == distinct.end()) distinct.push_back(field);
+      }
+      state.chainFields.replace(distinct);
+      mode.puzzles.items = list.puzzles;
+      mode.countedHere = false;
+      mode.on = true;
+      showOneAnswerPuzzle(state, 0);
+      return;
+    }
+  }
+}
+
+void saveListOnDisplay(UiState& state) {
+  const KeptList list = listOnDisplay(state);
+  if (listIsEmpty(list)) {
+    sayNotSaved(state, "no list on display yet (search with C first)");
+    return;
+  }
+  std::string error;
+  const std::string path = kit::writeNewFile(listsFolder().string(), listStem(list.kind), ".txt",
+                                             kit::textWriter(keptListText(list)), error);
+  if (path.empty()) {
+    sayNotSaved(state, error);
+    return;
+  }
+  std::cout << ">一覧保存:" << path << '\n' << std::flush;
+}
+
+void savePuzzlePicture(UiState& state) {
+  const Puzzle& puzzle = shownPuzzle(state);
+  if (puzzle.pairCount() == 0) {
+    sayNotSaved(state, "no puzzle on display yet (make puzzles with T first)");
+    return;
+  }
+  const std::unique_ptr<kit::Canvas> picture =
+      puzzlePicture(state.images, shownPuzzleOf(puzzle), 1);
+  std::string error;
+  const std::string path = kit::writeNewFile(picturesFolder().string(), "kwizblib-puzzle", ".png",
+                                             picture->pngWriter(), error);
+  if (path.empty()) {
+    sayNotSaved(state, error);
+    return;
+  }
+  std::cout << ">画像保存:" << path << '\n' << std::flush;
+}
