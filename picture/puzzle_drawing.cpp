@@ -10,7 +10,6 @@ namespace {
 
 constexpr kit::Color White = 0xFFFFFF;
 constexpr kit::Color FirstPairYellow = 0xFFEE66;
-constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 
 // Offsets from the goal's corner, as the layout above gives them.
 constexpr int NumberTop = 26;

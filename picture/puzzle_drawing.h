@@ -16,6 +16,7 @@
 
 #include "field/field.h"
 #include "field/pair.h"
+#include "kit/kit.h"
 #include "picture/piece_images.h"
 #include "puzzlegen/puzzle.h"
 
@@ -25,6 +26,9 @@ struct ShownPuzzle {
   std::vector<PairColors> pairs;  // in play order: the first pair dropped first
   int goal = 0;                   // 0: no goal is written
 };
+
+// The box behind each pair, here and in the play view's row of pairs.
+inline constexpr kit::Color PairBoxGrey = 0xAAAAAA;
 
 // Height and least width of a drawn puzzle, in drawing units.
 inline constexpr int PuzzleHeight = 360;

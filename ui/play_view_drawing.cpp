@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
+#include "picture/puzzle_drawing.h"
 #include "play/play_session.h"
 #include "ui/play_view.h"
 #include "ui/screen_colors.h"

@@ -5,5 +5,3 @@
 
 inline constexpr kit::Color White = 0xFFFFFF;
 inline constexpr kit::Color Black = 0x000000;
-// The box behind each pair of a preview, on the generator screen and in the play view.
-inline constexpr kit::Color PairBoxGrey = 0xAAAAAA;
