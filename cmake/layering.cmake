@@ -12,12 +12,13 @@ set(kwizblib_layers
   "solver: field puzzlegen rules"
   "play: field puzzlegen rules solver"
   "export: field puzzlegen"
-  "collect: field chaingen puzzlegen random rules solver"
+  "design: field puzzlegen random rules solver"
+  "collect: field chaingen puzzlegen random rules solver design"
   "startup: text"
   "worker:"
-  "cli: field chaingen puzzlegen export random rules solver collect text"
+  "cli: field chaingen puzzlegen export random rules solver collect design text"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random play rules solver worker"
+  "ui: kit field chaingen puzzlegen export random play rules solver worker design"
   "app: ui kit export startup"
 )
 
