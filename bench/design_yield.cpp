@@ -48,6 +48,14 @@ double median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Settings other than the defaults, from the environment, for trying alternatives.
+void tune(DesignSettings& design) {
+  if (const char* limit = std::getenv("DESIGN_ANSWER_LIMIT")) design.answerLimit = std::atoi(limit);
+  if (const char* tried = std::getenv("DESIGN_LIFTS_TRIED")) design.liftsTried = std::atoi(tried);
+  if (const char* counted = std::getenv("DESIGN_CHOICES_COUNTED"))
+    design.choicesCounted = std::atoi(counted);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +64,9 @@ int main(int argc, char** argv) {
       "| colours | pairs | fields | before | after | median ms (first) | 90th ms (first) | "
       "median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
   AnswerSolver solver;
+  const char* only = std::getenv("DESIGN_PAIRS");
   for (const Setting& setting : settings) {
+    if (only != nullptr && setting.pairs != std::atoi(only)) continue;
     int fields = 0;
     int before = 0;
     int after = 0;
@@ -89,12 +99,14 @@ int main(int argc, char** argv) {
         DesignSettings first;
         first.turns = setting.pairs;
         first.wanted = 1;
+        tune(first);
         const auto firstStart = std::chrono::steady_clock::now();
         const DesignResult one = designPuzzles(chainField, generator.puzzles, first, solver);
         firstTimes.push_back(milliseconds(std::chrono::steady_clock::now() - firstStart));
 
         DesignSettings full;
         full.turns = setting.pairs;
+        tune(full);
         const auto fullStart = std::chrono::steady_clock::now();
         const DesignResult all = designPuzzles(chainField, generator.puzzles, full, solver);
         fieldTimes.push_back(milliseconds(std::chrono::steady_clock::now() - fullStart));

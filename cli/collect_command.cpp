@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "collect/collected_puzzles.h"
+#include "collect/designed_puzzles.h"
 #include "field/field_text.h"
 #include "random/random_source.h"
 
@@ -32,6 +33,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
   addVaried(command, settings);
+  addDesign(command, settings);
   command
       .add_option("--threads", settings.threads,
                   "Threads counting answers, 1 to 256 (default: one per core); the output is the "
@@ -50,10 +52,14 @@ int runCollect(const Settings& settings, Output output) {
   collect.realRules = settings.realRules;
   collect.threads = threadsFrom(settings);
   RandomSource random(seedFrom(settings));
-  const std::vector<CollectedPuzzle> collected = collectPuzzles(search, collect, random);
+  const std::vector<CollectedPuzzle> collected =
+      settings.design ? collectDesignedPuzzles(search, collect, random)
+                      : collectPuzzles(search, collect, random);
   for (const CollectedPuzzle& found : collected) {
     output.results << fieldText(found.chainField) << ' ' << puzzleLine(found.puzzle) << ' '
-                   << found.answers << '\n';
+                   << found.answers;
+    if (settings.design) output.results << ' ' << extraPiecesText(found.extraPieces);
+    output.results << '\n';
   }
   if (collected.empty()) {
     output.console << "kwizblib-cli: no puzzle: "

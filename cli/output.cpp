@@ -33,6 +33,10 @@ std::string puzzleLine(const Puzzle& puzzle) {
          puzzleLinkBody(puzzle);
 }
 
+std::string extraPiecesText(int extraPieces) {
+  return "extra " + std::to_string(extraPieces);
+}
+
 std::string placementsText(std::span<const PairPlacement> placements) {
   std::vector<std::string> items;
   for (const PairPlacement placement : placements) items.push_back(placementText(placement));

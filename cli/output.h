@@ -19,6 +19,9 @@ struct Output {
 // the puzzle link body.
 std::string puzzleLine(const Puzzle& puzzle);
 
+// The field a designed puzzle's line ends with: "extra" and its number of extra pieces.
+std::string extraPiecesText(int extraPieces);
+
 // Placements as the result lines write them: column:rotation each, separated by commas; "-"
 // for none.
 std::string placementsText(std::span<const PairPlacement> placements);

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "design/puzzle_designer.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "random/random_source.h"
@@ -36,6 +37,26 @@ void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator
   }
 }
 
+// The designed puzzles, each with one answer, "extra N" at the end of its line; the console says
+// why when there is none.
+void writeDesignedPuzzles(const Settings& settings, Output output) {
+  const Field chainField = fieldFrom(settings.field, "--field");
+  DesignSettings design;
+  design.turns = turnsFrom(settings);
+  design.realRules = settings.realRules;
+  RandomSource random(seedFrom(settings));
+  AnswerSolver solver;
+  const DesignResult result = designChainField(chainField, design, random, solver);
+  for (const DesignedPuzzle& designed : result.puzzles) {
+    output.results << puzzleLine(designed.puzzle);
+    if (settings.answers) output.results << " 1";
+    output.results << ' ' << extraPiecesText(designed.extraPieces) << '\n';
+  }
+  if (result.puzzles.empty()) {
+    output.console << "kwizblib-cli: " << designFailureText(result.failure, design.turns) << '\n';
+  }
+}
+
 }  // namespace
 
 void setUpPuzzles(CLI::App& command, Settings& settings) {
@@ -46,9 +67,14 @@ void setUpPuzzles(CLI::App& command, Settings& settings) {
                    "Add each puzzle's answer count as a fifth column");
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
+  addDesign(command, settings);
 }
 
 int runPuzzles(const Settings& settings, Output output) {
+  if (settings.design) {
+    writeDesignedPuzzles(settings, output);
+    return StatusDone;
+  }
   PuzzleGenerator generator;
   generator.turnCount = turnsFrom(settings);
   generator.sourceField = fieldFrom(settings.field, "--field");

@@ -191,7 +191,24 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   const RuleSet rules{settings.realRules};
   const auto wanted = static_cast<std::size_t>(std::max(1, settings.wanted));
 
-  // First every lift as it is: those with one answer need no extra piece.
+  const std::array<int, FieldColumns> tallest = tallestColumns(chainField, settings.realRules);
+  // Gives the lift extra pieces, unless the lifts to try have run out.
+  const auto tryExtraPieces = [&](std::size_t i) {
+    if (allowed == 0 || result.liftsTried >= settings.liftsTried) return;
+    const LiftDesign design{lifts[i], playOrderOf(lifts[i]),  goal, rules, tallest,
+                            allowed,  settings.choicesCounted};
+    bool screened = false;
+    std::optional<DesignedPuzzle> designed = addExtraPieces(design, solver, screened);
+    if (screened) {
+      ++result.liftsScreened;
+      return;
+    }
+    ++result.liftsTried;
+    if (designed) keepDesigned(result.puzzles, std::move(*designed));
+  };
+
+  // First every lift as it is: those with one answer need no extra piece, and those with very
+  // few answers are given extra pieces at once, so that the first puzzle comes early.
   std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
   for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
     const PlayOrder play = playOrderOf(lifts[i]);
@@ -199,28 +216,19 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
     ++result.liftsCounted;
     if (count == 1) {
       keepDesigned(result.puzzles, {lifts[i], 0});
+    } else if (count > 1 && count <= settings.fewAnswers) {
+      tryExtraPieces(i);
     } else if (count > 1 && count <= settings.answerLimit) {
       ambiguous.emplace_back(count, i);
     }
   }
 
-  // Then the ambiguous lifts, the fewest answers first.
+  // Then the other ambiguous lifts, the fewest answers first.
   std::stable_sort(ambiguous.begin(), ambiguous.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::array<int, FieldColumns> tallest = tallestColumns(chainField, settings.realRules);
   for (const auto& [count, i] : ambiguous) {
-    if (allowed == 0 || result.puzzles.size() >= wanted || result.liftsTried >= settings.liftsTried)
-      break;
-    const LiftDesign design{lifts[i], playOrderOf(lifts[i]),  goal, rules, tallest,
-                            allowed,  settings.choicesCounted};
-    bool screened = false;
-    std::optional<DesignedPuzzle> designed = addExtraPieces(design, solver, screened);
-    if (screened) {
-      ++result.liftsScreened;
-      continue;
-    }
-    ++result.liftsTried;
-    if (designed) keepDesigned(result.puzzles, std::move(*designed));
+    if (result.puzzles.size() >= wanted) break;
+    tryExtraPieces(i);
   }
   std::stable_sort(result.puzzles.begin(), result.puzzles.end(),
                    [](const DesignedPuzzle& a, const DesignedPuzzle& b) {

@@ -30,6 +30,9 @@ struct DesignSettings {
   // Lifts with more answers than this are not given extra pieces: three pieces rarely cut that
   // many down to one.
   std::int64_t answerLimit = 40;
+  // Lifts with at most this many answers are given extra pieces as soon as they are counted;
+  // the others once every lift has been counted.
+  std::int64_t fewAnswers = 4;
   // Lifts given extra pieces per chain field at most, the fewest answers first.
   int liftsTried = 24;
   // Per extra piece: the choices that leave the fewest known answers whose answers the solver
