@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,8 +37,12 @@ constexpr std::array<Setting, 10> settings = {{{"RGB", 3},
                                                {"RGBYR", 4},
                                                {"RGBYRG", 4}}};
 
-double milliseconds(std::chrono::steady_clock::duration span) {
-  return std::chrono::duration<double, std::milli>(span).count();
+// The CPU time this thread has used, in milliseconds: the designer's time on one core, whatever
+// else the machine runs.
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values) {
@@ -52,6 +56,7 @@ double median(std::vector<double> values) {
 void tune(DesignSettings& design) {
   if (const char* limit = std::getenv("DESIGN_ANSWER_LIMIT")) design.answerLimit = std::atoi(limit);
   if (const char* tried = std::getenv("DESIGN_LIFTS_TRIED")) design.liftsTried = std::atoi(tried);
+  if (const char* few = std::getenv("DESIGN_FEW_ANSWERS")) design.fewAnswers = std::atoi(few);
   if (const char* counted = std::getenv("DESIGN_CHOICES_COUNTED"))
     design.choicesCounted = std::atoi(counted);
 }
@@ -100,20 +105,19 @@ int main(int argc, char** argv) {
         first.turns = setting.pairs;
         first.wanted = 1;
         tune(first);
-        const auto firstStart = std::chrono::steady_clock::now();
-        const DesignResult one = designPuzzles(chainField, generator.puzzles, first, solver);
-        firstTimes.push_back(milliseconds(std::chrono::steady_clock::now() - firstStart));
+        const double firstStart = threadMilliseconds();
+        designPuzzles(chainField, generator.puzzles, first, solver);
+        firstTimes.push_back(threadMilliseconds() - firstStart);
 
         DesignSettings full;
         full.turns = setting.pairs;
         tune(full);
-        const auto fullStart = std::chrono::steady_clock::now();
+        const double fullStart = threadMilliseconds();
         const DesignResult all = designPuzzles(chainField, generator.puzzles, full, solver);
-        fieldTimes.push_back(milliseconds(std::chrono::steady_clock::now() - fullStart));
+        fieldTimes.push_back(threadMilliseconds() - fullStart);
         if (!all.puzzles.empty()) ++after;
         screened += all.liftsScreened;
         for (const DesignedPuzzle& designed : all.puzzles) ++extras[designed.extraPieces];
-        (void)one;
       }
     }
     std::vector<double> sorted = firstTimes;
