@@ -57,6 +57,7 @@ void tune(DesignSettings& design) {
   if (const char* limit = std::getenv("DESIGN_ANSWER_LIMIT")) design.answerLimit = std::atoi(limit);
   if (const char* tried = std::getenv("DESIGN_LIFTS_TRIED")) design.liftsTried = std::atoi(tried);
   if (const char* few = std::getenv("DESIGN_FEW_ANSWERS")) design.fewAnswers = std::atoi(few);
+  if (const char* beam = std::getenv("DESIGN_BEAM")) design.beamWidth = std::atoi(beam);
   if (const char* counted = std::getenv("DESIGN_CHOICES_COUNTED"))
     design.choicesCounted = std::atoi(counted);
 }
@@ -69,9 +70,12 @@ int main(int argc, char** argv) {
       "| colours | pairs | fields | before | after | median ms (first) | 90th ms (first) | "
       "median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
   AnswerSolver solver;
+  // DESIGN_PAIRS and DESIGN_COLORS pick settings out of the table.
   const char* only = std::getenv("DESIGN_PAIRS");
+  const char* onlyColors = std::getenv("DESIGN_COLORS");
   for (const Setting& setting : settings) {
     if (only != nullptr && setting.pairs != std::atoi(only)) continue;
+    if (onlyColors != nullptr && std::string(onlyColors) != setting.colors) continue;
     int fields = 0;
     int before = 0;
     int after = 0;
@@ -120,6 +124,10 @@ int main(int argc, char** argv) {
         for (const DesignedPuzzle& designed : all.puzzles) ++extras[designed.extraPieces];
       }
     }
+    firstByPairs[setting.pairs].insert(firstByPairs[setting.pairs].end(), firstTimes.begin(),
+                                       firstTimes.end());
+    fieldsByPairs[setting.pairs] += fields;
+    afterByPairs[setting.pairs] += after;
     std::vector<double> sorted = firstTimes;
     std::sort(sorted.begin(), sorted.end());
     const double ninetieth = sorted.empty() ? 0 : sorted[sorted.size() * 9 / 10];
@@ -131,6 +139,12 @@ int main(int argc, char** argv) {
         extras[0] + extras[1] + extras[2] + extras[3], extras[0], extras[1], extras[2], extras[3],
         screened);
     std::fflush(stdout);
+  }
+  for (int pairs = 3; pairs <= 4; ++pairs) {
+    if (fieldsByPairs[pairs] == 0) continue;
+    std::printf("%d pairs, all settings: %d of %d fields (%.0f %%), median ms (first) %.1f\n",
+                pairs, afterByPairs[pairs], fieldsByPairs[pairs],
+                100.0 * afterByPairs[pairs] / fieldsByPairs[pairs], median(firstByPairs[pairs]));
   }
   return 0;
 }

@@ -57,6 +57,7 @@ struct LiftDesign {
   std::array<int, FieldColumns> tallest{};
   int allowed = 0;  // extra pieces at most
   int choicesCounted = 1;
+  int beamWidth = 1;
 };
 
 // The answers of the list other than the stored answer.
@@ -113,46 +114,62 @@ std::vector<Choice> choicesFor(const LiftDesign& design, const Field& start,
   return choices;
 }
 
-// The lift with extra pieces added greedily until it has one answer: per piece, the choices that
-// leave the fewest known answers are counted and the one with the fewest answers in all is kept.
-// Nothing when no piece lowers the count, or the pieces allowed run out first. `screened` is set
-// when another answer builds the stored answer's field.
+// A start field on the way: the lift's with some extra pieces, and its answers.
+struct Partial {
+  Field start;
+  std::int64_t count = 0;
+  Answers answers;  // listed for the fields that get another piece
+};
+
+// The lift with extra pieces added until it has one answer, one piece at a time. Per piece and
+// per start field kept, the choices that leave the fewest known answers are counted; the
+// `beamWidth` start fields with the fewest answers in all (the first counted on a tie) go on to
+// the next piece. Nothing when no piece lowers a count, or the pieces allowed run out first.
+// `screened` is set when another answer builds the stored answer's field.
 std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSolver& solver,
                                              bool& screened) {
-  Field start = design.lift.field;
-  Answers answers = solver.findAnswers(start, design.play.pairs, design.goal, design.rules);
-  std::int64_t count = answers.count;
+  std::vector<Partial> kept(1);
+  kept[0].start = design.lift.field;
+  kept[0].answers = solver.findAnswers(kept[0].start, design.play.pairs, design.goal, design.rules);
+  kept[0].count = kept[0].answers.count;
+  const std::size_t counted = static_cast<std::size_t>(std::max(1, design.choicesCounted));
   for (int pieces = 1; pieces <= design.allowed; ++pieces) {
-    const std::vector<Answer> others = otherAnswers(design, start, answers);
-    if (anotherBuildsTheSameField(design, start, others)) {
-      screened = pieces == 1;
-      return std::nullopt;
-    }
-    if (others.empty()) return std::nullopt;  // the count and the list disagree: leave it
     // With the last piece, only a choice that leaves no known answer can leave one in all.
-    const std::size_t mostSurvivors = pieces == design.allowed ? 0 : others.size() - 1;
-    const std::vector<Choice> choices = choicesFor(design, start, others, mostSurvivors);
-    std::int64_t bestCount = count;
-    std::size_t best = choices.size();
-    const std::size_t counted =
-        std::min(choices.size(), static_cast<std::size_t>(std::max(1, design.choicesCounted)));
-    for (std::size_t i = 0; i < counted; ++i) {
-      const std::int64_t answersLeft =
-          solver.countAnswers(choices[i].field, design.play.pairs, design.goal, design.rules);
-      if (answersLeft >= 1 && answersLeft < bestCount) {
-        bestCount = answersLeft;
-        best = i;
-        if (answersLeft == 1) break;
+    const bool lastPiece = pieces == design.allowed;
+    std::vector<Partial> next;
+    for (const Partial& partial : kept) {
+      const std::vector<Answer> others = otherAnswers(design, partial.start, partial.answers);
+      if (anotherBuildsTheSameField(design, partial.start, others)) {
+        screened = pieces == 1;
+        continue;
+      }
+      if (others.empty()) continue;  // the count and the list disagree: leave it
+      const std::size_t mostSurvivors = lastPiece ? 0 : others.size() - 1;
+      const std::vector<Choice> choices = choicesFor(design, partial.start, others, mostSurvivors);
+      for (std::size_t i = 0; i < choices.size() && i < counted; ++i) {
+        const std::int64_t answersLeft =
+            solver.countAnswers(choices[i].field, design.play.pairs, design.goal, design.rules);
+        if (answersLeft == 1) {
+          return DesignedPuzzle{
+              Puzzle{design.lift.placements, choices[i].field, design.lift.colors}, pieces};
+        }
+        if (answersLeft > 1 && answersLeft < partial.count) {
+          next.push_back({choices[i].field, answersLeft, {}});
+        }
       }
     }
-    if (best == choices.size()) return std::nullopt;
-    start = choices[best].field;
-    if (bestCount == 1) {
-      return DesignedPuzzle{Puzzle{design.lift.placements, start, design.lift.colors}, pieces};
-    }
-    count = bestCount;
-    if (pieces < design.allowed) {
-      answers = solver.findAnswers(start, design.play.pairs, design.goal, design.rules);
+    if (lastPiece || next.empty()) return std::nullopt;
+    std::stable_sort(next.begin(), next.end(),
+                     [](const Partial& a, const Partial& b) { return a.count < b.count; });
+    kept.clear();
+    for (Partial& partial : next) {
+      if (kept.size() >= static_cast<std::size_t>(std::max(1, design.beamWidth))) break;
+      const bool seen = std::any_of(kept.begin(), kept.end(),
+                                    [&](const Partial& k) { return k.start == partial.start; });
+      if (seen) continue;
+      partial.answers =
+          solver.findAnswers(partial.start, design.play.pairs, design.goal, design.rules);
+      kept.push_back(std::move(partial));
     }
   }
   return std::nullopt;
@@ -195,8 +212,14 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   // Gives the lift extra pieces, unless the lifts to try have run out.
   const auto tryExtraPieces = [&](std::size_t i) {
     if (allowed == 0 || result.liftsTried >= settings.liftsTried) return;
-    const LiftDesign design{lifts[i], playOrderOf(lifts[i]),  goal, rules, tallest,
-                            allowed,  settings.choicesCounted};
+    const LiftDesign design{lifts[i],
+                            playOrderOf(lifts[i]),
+                            goal,
+                            rules,
+                            tallest,
+                            allowed,
+                            settings.choicesCounted,
+                            settings.beamWidth};
     bool screened = false;
     std::optional<DesignedPuzzle> designed = addExtraPieces(design, solver, screened);
     if (screened) {

@@ -38,6 +38,9 @@ struct DesignSettings {
   // Per extra piece: the choices that leave the fewest known answers whose answers the solver
   // counts, to keep the one that leaves the fewest in all.
   int choicesCounted = 3;
+  // Start fields with one piece more kept per piece, the fewest answers first: 1 is a greedy
+  // search; 3 finds a few more puzzles (docs/performance.md).
+  int beamWidth = 3;
 };
 
 // One designed puzzle: its start field holds the extra pieces.
