@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
       "| colours | pairs | fields | before | after | median ms (first) | 90th ms (first) | "
       "median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
   AnswerSolver solver;
+  // Per pair count: the time to the first designed puzzle of every field, and the fields.
+  std::array<std::vector<double>, 5> firstByPairs;
+  std::array<int, 5> fieldsByPairs{};
+  std::array<int, 5> afterByPairs{};
   // DESIGN_PAIRS and DESIGN_COLORS pick settings out of the table.
   const char* only = std::getenv("DESIGN_PAIRS");
   const char* onlyColors = std::getenv("DESIGN_COLORS");
