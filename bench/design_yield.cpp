@@ -3,6 +3,8 @@
 // without extra pieces and with the designer, how long the first designed puzzle takes, and how
 // many extra pieces the designed puzzles have. Prints one table row per setting.
 //   build/bench/kwizblib_design_yield [fields per seed]
+// DESIGN_PAIRS and DESIGN_COLORS pick rows; DESIGN_BEAM, DESIGN_CHOICES_COUNTED,
+// DESIGN_ANSWER_LIMIT, DESIGN_LIFTS_TRIED and DESIGN_FEW_ANSWERS try other designer settings.
 
 #include <algorithm>
 #include <array>
