@@ -1,8 +1,10 @@
 #include "design/puzzle_designer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "design/answer_replay.h"
 #include "design/extra_pieces.h"

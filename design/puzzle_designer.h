@@ -1,10 +1,10 @@
 #pragma once
 // The puzzle designer: one-answer puzzles made on purpose from a chain field. Each pair lift of
 // the chain field is a candidate; a lift with one answer is kept as it is, and a lift with a few
-// answers is given up to three extra colour pieces in its start field, one at a time, each the
-// one that leaves the fewest answers, until only the stored answer (the pairs dropped back where
-// they were lifted from) is left. The designer draws no random numbers: the lifts, their order
-// and their pairs' orientations are those generatePuzzles drew.
+// answers is given up to three extra colour pieces in its start field, one at a time, keeping
+// the few start fields that leave the fewest answers, until only the stored answer (the pairs
+// dropped back where they were lifted from) is left. The designer draws no random numbers: the
+// lifts, their order and their pairs' orientations are those generatePuzzles drew.
 
 #include <cstdint>
 #include <span>
