@@ -177,12 +177,14 @@ std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSol
   return std::nullopt;
 }
 
-// Adds the puzzle unless one with its start field is there already.
-void keepDesigned(std::vector<DesignedPuzzle>& puzzles, DesignedPuzzle designed) {
+// Adds the puzzle unless one with its start field is there already, and tells `onDesigned`.
+void keepDesigned(std::vector<DesignedPuzzle>& puzzles, DesignedPuzzle designed,
+                  const DesignedPuzzleReport& onDesigned) {
   for (const DesignedPuzzle& kept : puzzles) {
     if (kept.puzzle.field == designed.puzzle.field) return;
   }
   puzzles.push_back(std::move(designed));
+  if (onDesigned) onDesigned(puzzles.back());
 }
 
 }  // namespace
@@ -195,7 +197,8 @@ int extraPiecesAllowed(const Field& chainField, int allowed) {
 }
 
 DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lifts,
-                           const DesignSettings& settings, AnswerSolver& solver) {
+                           const DesignSettings& settings, AnswerSolver& solver,
+                           const DesignedPuzzleReport& onDesigned) {
   DesignResult result;
   if (lifts.empty()) {
     result.failure = DesignFailure::NoLift;
@@ -229,7 +232,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
       return;
     }
     ++result.liftsTried;
-    if (designed) keepDesigned(result.puzzles, std::move(*designed));
+    if (designed) keepDesigned(result.puzzles, std::move(*designed), onDesigned);
   };
 
   // First every lift as it is: those with one answer need no extra piece, and those with very
@@ -240,7 +243,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
     const std::int64_t count = solver.countAnswers(lifts[i].field, play.pairs, goal, rules);
     ++result.liftsCounted;
     if (count == 1) {
-      keepDesigned(result.puzzles, {lifts[i], 0});
+      keepDesigned(result.puzzles, {lifts[i], 0}, onDesigned);
     } else if (count > 1 && count <= settings.fewAnswers) {
       tryExtraPieces(i);
     } else if (count > 1 && count <= settings.answerLimit) {
@@ -264,13 +267,14 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
 }
 
 DesignResult designChainField(const Field& chainField, const DesignSettings& settings,
-                              RandomSource& random, AnswerSolver& solver) {
+                              RandomSource& random, AnswerSolver& solver,
+                              const DesignedPuzzleReport& onDesigned) {
   PuzzleGenerator generator;
   generator.sourceField = chainField;
   generator.turnCount = settings.turns;
   generator.realRules = settings.realRules;
   generatePuzzles(generator, random);
-  return designPuzzles(chainField, generator.puzzles, settings, solver);
+  return designPuzzles(chainField, generator.puzzles, settings, solver, onDesigned);
 }
 
 std::string designFailureText(DesignFailure failure, std::int32_t turns) {

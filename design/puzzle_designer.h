@@ -7,6 +7,7 @@
 // lifts, their order and their pairs' orientations are those generatePuzzles drew.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,18 +68,24 @@ struct DesignResult {
   int liftsTried = 0;     // ambiguous lifts given extra pieces
 };
 
+// Told of each designed puzzle as soon as it is made, in the order made (the result lists them
+// the fewest extra pieces first), on the thread that designs.
+using DesignedPuzzleReport = std::function<void(const DesignedPuzzle&)>;
+
 // The designed puzzles of the chain field from its lifts, as generatePuzzles made them (with the
 // settings' turns and rules), in their order. Every puzzle made has exactly one answer for the
 // chain field's goal; its stored answer fires exactly that goal; its start field is settled with
 // no group of four; no extra piece makes a column taller than the chain field's tallest column;
 // and the link's closing digit gives the goal. No two have the same start field.
 DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lifts,
-                           const DesignSettings& settings, AnswerSolver& solver);
+                           const DesignSettings& settings, AnswerSolver& solver,
+                           const DesignedPuzzleReport& onDesigned = {});
 
 // generatePuzzles on the chain field with the settings' turns and rules and draws from `random`,
 // then designPuzzles on its lifts.
 DesignResult designChainField(const Field& chainField, const DesignSettings& settings,
-                              RandomSource& random, AnswerSolver& solver);
+                              RandomSource& random, AnswerSolver& solver,
+                              const DesignedPuzzleReport& onDesigned = {});
 
 // The extra pieces a puzzle of the chain field may have: at most `allowed`, and so few that
 // the link's closing digit, which counts every piece, still gives the goal; -1 when even none

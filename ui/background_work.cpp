@@ -86,17 +86,17 @@ bool startOneAnswerCollection(UiState& state) {
     std::unordered_set<std::string> startFields;
     std::uint64_t counted = 0;
     std::uint64_t found = 0;
-    // Each chain field's designed puzzles are listed as soon as that field is done; a start
-    // field met before is left out, the first kept.
+    // Each designed puzzle is listed as soon as it is made, in the order made; a start field
+    // met before is left out, the first kept.
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (control.cancelRequested()) return worker::Outcome();
-      const DesignResult result = designChainField(fields[i], design, random, solver);
-      for (const DesignedPuzzle& designed : result.puzzles) {
+      const auto list = [&](const DesignedPuzzle& designed) {
         const Field& start = designed.puzzle.field;
-        if (!startFields.emplace(start.cells.begin(), start.cells.end()).second) continue;
+        if (!startFields.emplace(start.cells.begin(), start.cells.end()).second) return;
         feed->add(designed.puzzle, static_cast<std::int32_t>(i));
-        ++found;
-      }
+        control.report(counted, ++found);
+      };
+      const DesignResult result = designChainField(fields[i], design, random, solver, list);
       counted += static_cast<std::uint64_t>(result.liftsCounted);
       control.report(counted, found);
     }

@@ -38,8 +38,8 @@ bool workRunning(const UiState& state);
 bool startChainSearch(UiState& state, AfterSearch after = {});
 
 // Starts designing one-answer puzzles (design/puzzle_designer.h) from every chain field on the
-// list, in order; each field's are listed as soon as it is done (showWorkInProgress), the first
-// turning the one-answer mode on, and no start field comes twice. When it ends with none, the
+// list, in order; each is listed as soon as it is made (showWorkInProgress), the first turning
+// the one-answer mode on, and no start field comes twice. When it ends with none, the
 // mode stays off and the screen says so. False while work runs.
 bool startOneAnswerCollection(UiState& state);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -126,6 +127,24 @@ TEST(Designer, DrawsOnlyWhatTheLiftsDraw) {
   EXPECT_EQ(designing.draw15(), lifting.draw15());
   RandomSource again(7);
   EXPECT_EQ(designChainField(chainField, settings, again, solver).puzzles, first.puzzles);
+}
+
+// Each puzzle is reported as soon as it is made: the reports hold the result's puzzles, in the
+// order made, before the result puts the fewest extra pieces first.
+TEST(Designer, ReportsEachPuzzleAsItIsMade) {
+  const Field chainField = picture({".G....", ".R....", "RRG...", "GRG..."});
+  DesignSettings settings;
+  settings.turns = 2;
+  AnswerSolver solver;
+  std::vector<DesignedPuzzle> reported;
+  const DesignResult result =
+      designPuzzles(chainField, liftsOf(chainField, 2), settings, solver,
+                    [&reported](const DesignedPuzzle& designed) { reported.push_back(designed); });
+  ASSERT_FALSE(result.puzzles.empty());
+  ASSERT_EQ(reported.size(), result.puzzles.size());
+  for (const DesignedPuzzle& designed : result.puzzles) {
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), designed), 1);
+  }
 }
 
 // --- A sample of searches --------------------------------------------------------------------

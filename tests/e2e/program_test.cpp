@@ -777,7 +777,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
 // Seed 3 with four steps R G B Y and four pairs: the designer's first one-answer puzzle comes
 // from the third of a hundred chain fields, so it shows long before the work ends however slowly
 // the machine runs (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 3 --design`
-// lists them in the same order).
+// lists the same puzzles).
 class OneAnswerProgramTest : public ProgramTest {
  protected:
   Launch launch() const override {
