@@ -238,7 +238,9 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   // First every lift as it is: those with one answer need no extra piece, and those with very
   // few answers are given extra pieces at once, so that the first puzzle comes early.
   std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
+  const auto goOn = [&settings] { return !settings.keepGoing || settings.keepGoing(); };
   for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
+    if (!goOn()) return result;
     const PlayOrder play = playOrderOf(lifts[i]);
     const std::int64_t count = solver.countAnswers(lifts[i].field, play.pairs, goal, rules);
     ++result.liftsCounted;
@@ -255,7 +257,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   std::stable_sort(ambiguous.begin(), ambiguous.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [count, i] : ambiguous) {
-    if (result.puzzles.size() >= wanted) break;
+    if (result.puzzles.size() >= wanted || !goOn()) break;
     tryExtraPieces(i);
   }
   std::stable_sort(result.puzzles.begin(), result.puzzles.end(),

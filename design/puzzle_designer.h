@@ -42,6 +42,9 @@ struct DesignSettings {
   // Start fields with one piece more kept per piece, the fewest answers first: 1 is a greedy
   // search; 3 finds a few more puzzles (docs/performance.md).
   int beamWidth = 3;
+  // Asked before each lift when set: false stops the design at once, with what it has made so
+  // far (unsorted, and no failure named). A running job uses it to be stopped.
+  std::function<bool()> keepGoing;
 };
 
 // One designed puzzle: its start field holds the extra pieces.

@@ -83,6 +83,7 @@ bool startOneAnswerCollection(UiState& state) {
   worker::Job job = [shown, fields = state.chainFields.items, design, random = state.random,
                      feed](worker::JobControl& control) mutable {
     AnswerSolver solver;
+    design.keepGoing = [&control] { return !control.cancelRequested(); };
     std::unordered_set<std::string> startFields;
     std::uint64_t counted = 0;
     std::uint64_t found = 0;

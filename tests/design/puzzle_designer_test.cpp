@@ -147,6 +147,18 @@ TEST(Designer, ReportsEachPuzzleAsItIsMade) {
   }
 }
 
+TEST(Designer, StopsWhenAskedBeforeTheNextLift) {
+  const Field chainField = picture({".G....", ".R....", "RRG...", "GRG..."});
+  DesignSettings settings;
+  settings.turns = 2;
+  int asked = 0;
+  settings.keepGoing = [&asked] { return ++asked <= 2; };
+  AnswerSolver solver;
+  const DesignResult result = designPuzzles(chainField, liftsOf(chainField, 2), settings, solver);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(result.liftsCounted, 2);
+}
+
 // --- A sample of searches --------------------------------------------------------------------
 
 struct SampleSetting {
