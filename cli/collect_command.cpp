@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "collect/collected_puzzles.h"
+#include "collect/designed_puzzles.h"
 #include "random/random_source.h"
 
 namespace {
@@ -31,6 +32,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
   addVaried(command, settings);
+  addDesign(command, settings);
   command
       .add_option("--threads", settings.threads,
                   "Threads counting answers, 1 to 256 (default: one per core); the output is the "
@@ -49,12 +51,16 @@ int runCollect(const Settings& settings, Output output) {
   collect.realRules = settings.realRules;
   collect.threads = threadsFrom(settings);
   RandomSource random(seedFrom(settings));
-  const std::vector<CollectedPuzzle> collected = collectPuzzles(search, collect, random);
-  KeptList lines{ListKind::CollectedPuzzles, {}, {}, {}};
+  const std::vector<CollectedPuzzle> collected =
+      settings.design ? collectDesignedPuzzles(search, collect, random)
+                      : collectPuzzles(search, collect, random);
+  KeptList lines;
+  lines.kind = ListKind::CollectedPuzzles;
   for (const CollectedPuzzle& found : collected) {
     lines.chainFields.push_back(found.chainField);
     lines.puzzles.push_back(found.puzzle);
     lines.answers.push_back(found.answers);
+    if (settings.design) lines.extraPieces.push_back(found.extraPieces);
   }
   output.results << keptListText(lines);
   if (collected.empty()) {

@@ -48,6 +48,12 @@ void addVaried(CLI::App& command, Settings& settings) {
                    "Varied search: every chain field with a chain of its own");
 }
 
+void addDesign(CLI::App& command, Settings& settings) {
+  command.add_flag("--design", settings.design,
+                   "Design one-answer puzzles: lifts with one answer, or given up to 3 extra "
+                   "pieces in the start field until they have one; adds \"extra N\" to each line");
+}
+
 std::int64_t numberFrom(const std::string& text, const char* option, std::int64_t least,
                         std::int64_t most) {
   const std::optional<std::int64_t> value = plainDecimal(text, least, most);

@@ -29,6 +29,9 @@ void addRealRules(CLI::App& command, Settings& settings);
 // --varied: the varied chain search.
 void addVaried(CLI::App& command, Settings& settings);
 
+// --design: one-answer puzzles made by the designer.
+void addDesign(CLI::App& command, Settings& settings);
+
 // The number the option's text gives, plain decimal from `least` to `most`.
 std::int64_t numberFrom(const std::string& text, const char* option, std::int64_t least,
                         std::int64_t most);

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "design/puzzle_designer.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "random/random_source.h"
@@ -28,13 +29,37 @@ void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator
       counts.push_back(solver.countPuzzleAnswers(puzzle, goal, RuleSet{settings.realRules}));
     }
   }
-  KeptList lines{ListKind::Puzzles, {}, {}, {}};
+  KeptList lines;
+  lines.kind = ListKind::Puzzles;
   for (std::size_t i = 0; i < generator.puzzles.size(); ++i) {
     if (settings.unique && counts[i] != 1) continue;
     lines.puzzles.push_back(generator.puzzles[i]);
     if (settings.answers) lines.answers.push_back(counts[i]);
   }
   results << keptListText(lines);
+}
+
+// The designed puzzles, each with one answer, "extra N" at the end of its line; the console says
+// why when there is none.
+void writeDesignedPuzzles(const Settings& settings, Output output) {
+  const Field chainField = fieldFrom(settings.field, "--field");
+  DesignSettings design;
+  design.turns = turnsFrom(settings);
+  design.realRules = settings.realRules;
+  RandomSource random(seedFrom(settings));
+  AnswerSolver solver;
+  const DesignResult result = designChainField(chainField, design, random, solver);
+  KeptList lines;
+  lines.kind = ListKind::Puzzles;
+  for (const DesignedPuzzle& designed : result.puzzles) {
+    lines.puzzles.push_back(designed.puzzle);
+    if (settings.answers) lines.answers.push_back(1);
+    lines.extraPieces.push_back(designed.extraPieces);
+  }
+  output.results << keptListText(lines);
+  if (result.puzzles.empty()) {
+    output.console << "kwizblib-cli: " << designFailureText(result.failure, design.turns) << '\n';
+  }
 }
 
 }  // namespace
@@ -47,9 +72,14 @@ void setUpPuzzles(CLI::App& command, Settings& settings) {
                    "Add each puzzle's answer count as a fifth column");
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
+  addDesign(command, settings);
 }
 
 int runPuzzles(const Settings& settings, Output output) {
+  if (settings.design) {
+    writeDesignedPuzzles(settings, output);
+    return StatusDone;
+  }
   PuzzleGenerator generator;
   generator.turnCount = turnsFrom(settings);
   generator.sourceField = fieldFrom(settings.field, "--field");

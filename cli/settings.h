@@ -23,6 +23,7 @@ struct Settings {
   // puzzles and collect
   bool answers = false;
   bool unique = false;
+  bool design = false;  // design one-answer puzzles, with extra pieces where needed
   std::optional<std::string> threads;
   // render
   bool sheet = false;

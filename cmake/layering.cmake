@@ -12,14 +12,15 @@ set(kwizblib_layers
   "solver: field puzzlegen rules"
   "play: field puzzlegen rules solver"
   "export: field puzzlegen"
-  "collect: field chaingen puzzlegen random rules solver"
+  "design: field puzzlegen random rules solver"
+  "collect: field chaingen puzzlegen random rules solver design"
   "lists: field puzzlegen export text"
   "startup: text"
   "worker:"
-  "cli: field chaingen puzzlegen export random rules solver collect text lists picture kit"
+  "cli: field chaingen puzzlegen export random rules solver collect design text lists picture kit"
   "kit:"
   "picture: kit field puzzlegen startup"
-  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design"
   "app: ui picture kit export startup"
 )
 

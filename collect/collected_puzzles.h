@@ -15,6 +15,7 @@ struct CollectedPuzzle {
   Field chainField;
   Puzzle puzzle;
   std::int64_t answers = 0;
+  int extraPieces = 0;  // designed puzzles: the pieces the designer added to the start field
 };
 
 struct CollectSettings {

@@ -14,6 +14,9 @@ namespace {
 // The most answers a count column can hold: any count the solver gives.
 constexpr std::int64_t LargestCount = INT64_MAX;
 
+// The word before a designed puzzle's number of extra pieces.
+constexpr std::string_view ExtraWord = "extra";
+
 std::string placementText(PairPlacement placement) {
   return std::to_string(placement.column) + ":" + std::to_string(placement.rotation);
 }
@@ -75,13 +78,28 @@ std::string readPuzzle(std::span<const std::string_view> columns, Puzzle& puzzle
   return "";
 }
 
-// Reads one line into the list, whose kind and columns the first line set; the reason when it
-// does not fit.
-std::string readLine(std::string_view line, std::size_t columnCount, KeptList& list) {
-  const std::vector<std::string_view> columns = words(line);
+// True when the columns end with a designed puzzle's "extra N".
+bool endsWithExtraPieces(std::span<const std::string_view> columns) {
+  return columns.size() > 2 && columns[columns.size() - 2] == ExtraWord;
+}
+
+// Reads one line into the list, whose kind and columns the first line set (with `designed`, two
+// of them the "extra N" of a designed puzzle); the reason when it does not fit.
+std::string readLine(std::string_view line, std::size_t columnCount, bool designed,
+                     KeptList& list) {
+  std::vector<std::string_view> columns = words(line);
   if (columns.size() != columnCount) {
     return "has " + std::to_string(columns.size()) + " columns where the first line has " +
            std::to_string(columnCount);
+  }
+  if (designed) {
+    if (!endsWithExtraPieces(columns)) {
+      return "does not end with \"extra N\" as the first line does";
+    }
+    const std::optional<std::int64_t> extra = plainDecimal(columns.back(), 0, FieldCells);
+    if (!extra) return "the number of extra pieces is not a plain decimal number up to 78";
+    list.extraPieces.push_back(static_cast<std::int32_t>(*extra));
+    columns.resize(columns.size() - 2);
   }
   std::span<const std::string_view> rest(columns);
   if (list.kind != ListKind::Puzzles) {
@@ -139,6 +157,10 @@ std::string placementsText(std::span<const PairPlacement> placements) {
   return joined(items);
 }
 
+std::string extraPiecesText(std::int32_t extraPieces) {
+  return std::string(ExtraWord) + " " + std::to_string(extraPieces);
+}
+
 std::string keptListText(const KeptList& list) {
   std::string text;
   if (list.kind == ListKind::ChainFields) {
@@ -149,6 +171,7 @@ std::string keptListText(const KeptList& list) {
     if (list.kind == ListKind::CollectedPuzzles) text += fieldText(list.chainFields[i]) + ' ';
     text += puzzleLine(list.puzzles[i]);
     if (i < list.answers.size()) text += ' ' + std::to_string(list.answers[i]);
+    if (i < list.extraPieces.size()) text += ' ' + extraPiecesText(list.extraPieces[i]);
     text += '\n';
   }
   return text;
@@ -166,6 +189,7 @@ KeptListResult readKeptList(std::string_view text) {
     return result;
   }
   std::size_t columnCount = 0;
+  bool designed = false;
   std::size_t lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -175,15 +199,18 @@ KeptListResult readKeptList(std::string_view text) {
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
     if (lineNumber == 1) {
-      columnCount = words(line).size();
-      if (!kindOfColumns(columnCount, result.list.kind)) {
+      const std::vector<std::string_view> columns = words(line);
+      columnCount = columns.size();
+      designed = endsWithExtraPieces(columns);
+      if (!kindOfColumns(columnCount - (designed ? 2 : 0), result.list.kind) ||
+          (designed && result.list.kind == ListKind::ChainFields)) {
         std::string why(1, '\'');
         why.append(shownText(line.substr(0, 40)))
-            .append("' is no chain field or puzzle line (1, 4, 5 or 6 columns)");
+            .append("' is no chain field or puzzle line (1, 4, 5 or 6 columns, 2 more for a designed puzzle)");
         return refuse(lineNumber, why);
       }
     }
-    if (std::string fault = readLine(line, columnCount, result.list); !fault.empty()) {
+    if (std::string fault = readLine(line, columnCount, designed, result.list); !fault.empty()) {
       return refuse(lineNumber, fault);
     }
   }

@@ -5,6 +5,9 @@
 //   chain fields     FIELD
 //   puzzles          FIELD PAIRS PLACEMENTS LINKBODY [ANSWERS]
 //   collected        CHAINFIELD FIELD PAIRS PLACEMENTS LINKBODY ANSWERS
+//
+// The lines of designed puzzles end with two more columns, "extra N": the pieces added to the
+// start field to leave one answer.
 
 #include <cstdint>
 #include <span>
@@ -31,6 +34,8 @@ struct KeptList {
   std::vector<Field> chainFields;
   std::vector<Puzzle> puzzles;
   std::vector<std::int64_t> answers;
+  // One number of extra pieces per puzzle when the puzzles are designed ones, else nothing.
+  std::vector<std::int32_t> extraPieces;
 };
 
 // A list read from text, or the reason the text is not one.
@@ -44,6 +49,9 @@ std::string puzzleLine(const Puzzle& puzzle);
 
 // Placements as the lines write them: column:rotation each, separated by commas; "-" for none.
 std::string placementsText(std::span<const PairPlacement> placements);
+
+// The end of a designed puzzle's line: "extra" and its number of extra pieces.
+std::string extraPiecesText(std::int32_t extraPieces);
 
 // The list as lines, each ended by a newline: what the command line prints for it.
 std::string keptListText(const KeptList& list);

@@ -5,14 +5,15 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "chaingen/chain_search.h"
 #include "chaingen/search_console.h"
-#include "puzzlegen/puzzle_generator.h"
+#include "design/puzzle_designer.h"
 #include "solver/answers.h"
-#include "ui/answer_count.h"
 #include "ui/cancel_button.h"
 #include "ui/finished_work.h"
 #include "ui/ui_state.h"
@@ -75,28 +76,30 @@ bool startChainSearch(UiState& state, AfterSearch after) {
 bool startOneAnswerCollection(UiState& state) {
   if (workRunning(state)) return false;
   UiState* shown = &state;
-  PuzzleGenerator generator;
-  generator.turnCount = state.puzzleGenerator.turnCount;
-  generator.realRules = state.realRules;
+  DesignSettings design;
+  design.turns = state.puzzleGenerator.turnCount;
+  design.realRules = state.realRules;
   auto feed = std::make_shared<OneAnswerFeed>();
-  worker::Job job = [shown, fields = state.chainFields.items, generator = std::move(generator),
-                     random = state.random, rules = RuleSet{state.realRules},
+  worker::Job job = [shown, fields = state.chainFields.items, design, random = state.random,
                      feed](worker::JobControl& control) mutable {
     AnswerSolver solver;
+    design.keepGoing = [&control] { return !control.cancelRequested(); };
+    std::unordered_set<std::string> startFields;
     std::uint64_t counted = 0;
     std::uint64_t found = 0;
+    // Each designed puzzle is listed as soon as it is made, in the order made; a start field
+    // met before is left out, the first kept.
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (control.cancelRequested()) return worker::Outcome();
-      generator.sourceField = fields[i];
-      generatePuzzles(generator, random);
-      for (const Puzzle& puzzle : generator.puzzles) {
-        if (control.cancelRequested()) return worker::Outcome();
-        if (countShownAnswers(solver, puzzle, rules) == 1) {
-          feed->add(puzzle, static_cast<std::int32_t>(i));
-          ++found;
-        }
-        control.report(++counted, found);
-      }
+      const auto list = [&](const DesignedPuzzle& designed) {
+        const Field& start = designed.puzzle.field;
+        if (!startFields.emplace(start.cells.begin(), start.cells.end()).second) return;
+        feed->add(designed.puzzle, static_cast<std::int32_t>(i));
+        control.report(counted, ++found);
+      };
+      const DesignResult result = designChainField(fields[i], design, random, solver, list);
+      counted += static_cast<std::uint64_t>(result.liftsCounted);
+      control.report(counted, found);
     }
     return worker::Outcome([shown, feed, random] {
       shown->random = random;

@@ -37,10 +37,10 @@ bool workRunning(const UiState& state);
 // starts) while work runs.
 bool startChainSearch(UiState& state, AfterSearch after = {});
 
-// Starts making the puzzles of every chain field on the list and keeping those with exactly one
-// answer; each is listed as it is found (showWorkInProgress), the first turning the one-answer
-// mode on. When it ends with none, the mode stays off and the screen says so. False while work
-// runs.
+// Starts designing one-answer puzzles (design/puzzle_designer.h) from every chain field on the
+// list, in order; each is listed as soon as it is made (showWorkInProgress), the first turning
+// the one-answer mode on, and no start field comes twice. When it ends with none, the
+// mode stays off and the screen says so. False while work runs.
 bool startOneAnswerCollection(UiState& state);
 
 // While a collection runs: lists the one-answer puzzles it found since the last frame.

@@ -1,8 +1,8 @@
 #pragma once
-// The one-answer mode: the puzzles browsed are the one-answer puzzles of every chain field of
-// the last search, and browsing to one shows its chain field as well. The mode goes on with the
-// first one-answer puzzle found, while the collection still runs; its list grows as more are
-// found.
+// The one-answer mode: the puzzles browsed are the one-answer puzzles the designer made from
+// every chain field of the last search (some with extra pieces in their start field), and
+// browsing to one shows its chain field as well. The mode goes on with the first one found,
+// while the work still runs; its list grows as more are made.
 
 #include <cstdint>
 #include <vector>

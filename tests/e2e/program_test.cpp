@@ -774,10 +774,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
 
 // Four pairs a puzzle make a collection of minutes: its first one-answer puzzle shows on screen
 // while the panel still runs, and Escape then puts the mode off again.
-// Seed 3 with four steps R G B Y and four pairs: the first one-answer puzzle is the 100th puzzle
-// made, of about fifteen thousand, so it shows long before the collection ends however slowly
-// the machine runs (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 3` lists
-// them in the same order).
+// Seed 3 with four steps R G B Y and four pairs: the designer's first one-answer puzzle comes
+// from the third of a hundred chain fields, so it shows long before the work ends however slowly
+// the machine runs (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 3 --design`
+// lists the same puzzles).
 class OneAnswerProgramTest : public ProgramTest {
  protected:
   Launch launch() const override {

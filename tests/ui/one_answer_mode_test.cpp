@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "puzzlegen/puzzle_goal.h"
+#include "solver/answers.h"
 #include "tests/support/case_names.h"
 #include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
@@ -25,7 +26,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
 
 // A clock for the worker that holds the job's thread at its end, when the worker reads the time
 // it ended, until the gate opens: until then the job provably still runs.
@@ -183,6 +183,37 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   EXPECT_EQ(ui().oneAnswer.puzzles.index, 1) << "the puzzle browsed to stays on display";
   EXPECT_EQ(shownPuzzle(ui()), final[1]);
   expectPuzzleCounter(1, static_cast<int>(final.size()));
+}
+
+// O designs: every puzzle listed has exactly one answer for its goal under the mode's rules,
+// some were given extra pieces in their start field, and no start field comes twice.
+TEST_F(OneAnswerModeTest, ListsDesignedPuzzlesEachWithOneAnswerAndNoStartFieldTwice) {
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  tapAndFinish(kit::key::O);
+  ASSERT_TRUE(ui().oneAnswer.on);
+  const std::vector<Puzzle>& listed = ui().oneAnswer.puzzles.items;
+  ASSERT_GT(listed.size(), 1u);
+  AnswerSolver solver;
+  int withExtraPieces = 0;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    SCOPED_TRACE("one-answer puzzle " + std::to_string(i));
+    const int goal = goalOfOneAnswerPuzzle(static_cast<int>(i));
+    EXPECT_EQ(puzzleGoal(listed[i]), goal);
+    EXPECT_EQ(solver.countPuzzleAnswers(listed[i], goal, RuleSet{ui().oneAnswer.realRules}), 1);
+    const Field& chainField =
+        ui().chainFields.items[static_cast<std::size_t>(ui().oneAnswer.chainIndices[i])];
+    int startPieces = 2 * listed[i].pairCount();
+    int chainPieces = 0;
+    for (int column = 1; column <= FieldColumns; ++column) {
+      startPieces += columnHeight(listed[i].field, column);
+      chainPieces += columnHeight(chainField, column);
+    }
+    EXPECT_LE(startPieces - chainPieces, 3) << "extra pieces";
+    withExtraPieces += startPieces > chainPieces ? 1 : 0;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(listed[j].field, listed[i].field) << j;
+  }
+  EXPECT_GT(withExtraPieces, 0) << "the designer added pieces somewhere";
+  expectPuzzleCounter(0, static_cast<int>(listed.size()));
 }
 
 // A T made from a two-step chain, then a three-step search: the one-answer puzzles' goal is

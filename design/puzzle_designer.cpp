@@ -1,0 +1,298 @@
+#include "design/puzzle_designer.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "design/answer_replay.h"
+#include "design/extra_pieces.h"
+#include "field/groups.h"
+#include "puzzlegen/puzzle_generator.h"
+#include "puzzlegen/puzzle_goal.h"
+#include "rules/real_rules.h"
+#include "solver/answers.h"
+
+namespace {
+
+// A lift's pairs and its stored answer, in play order, as the solver takes them.
+struct PlayOrder {
+  std::vector<PairColors> pairs;
+  Answer stored;
+};
+
+PlayOrder playOrderOf(const Puzzle& lift) {
+  PlayOrder play;
+  for (std::int32_t i = 0; i < lift.pairCount(); ++i) {
+    play.pairs.push_back(lift.pairToPlay(i));
+    play.stored.push_back(lift.placementToPlay(i));
+  }
+  return play;
+}
+
+int pieceCount(const Field& field) {
+  int pieces = 0;
+  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
+  return pieces;
+}
+
+// Per column, how high an extra piece may make it: the chain field's tallest column, and under
+// the real rules the highest row a piece may rest in.
+std::array<int, FieldColumns> tallestColumns(const Field& chainField, bool realRules) {
+  int tallest = 0;
+  for (int column = 1; column <= FieldColumns; ++column)
+    tallest = std::max(tallest, columnHeight(chainField, column));
+  std::array<int, FieldColumns> heights{};
+  for (int column = 1; column <= FieldColumns; ++column) {
+    heights[column - 1] = realRules ? std::min(tallest, realRulesHighest(column)) : tallest;
+  }
+  return heights;
+}
+
+// One lift being given extra pieces: what stays fixed while they are chosen.
+struct LiftDesign {
+  const Puzzle& lift;
+  PlayOrder play;
+  int goal = 0;
+  RuleSet rules;
+  std::array<int, FieldColumns> tallest{};
+  int allowed = 0;  // extra pieces at most
+  int choicesCounted = 1;
+  int beamWidth = 1;
+};
+
+// The answers of the list other than the stored answer.
+std::vector<Answer> otherAnswers(const LiftDesign& design, const Field& start,
+                                 const Answers& answers) {
+  std::vector<Answer> others;
+  for (const Answer& answer : answers.list) {
+    if (!sameAnswer(start, design.play.pairs, answer, design.play.stored)) others.push_back(answer);
+  }
+  return others;
+}
+
+// True when another answer builds the very field the stored answer builds, with the pairs split
+// or ordered differently: no extra piece tells the two apart.
+bool anotherBuildsTheSameField(const LiftDesign& design, const Field& start,
+                               const std::vector<Answer>& others) {
+  Field stored;
+  if (!fieldBuilt(start, design.play.pairs, design.play.stored, stored)) return false;
+  for (const Answer& other : others) {
+    Field built;
+    if (fieldBuilt(start, design.play.pairs, other, built) && built == stored) return true;
+  }
+  return false;
+}
+
+// A start field with one more extra piece, and how many of the known other answers still fire
+// the goal on it.
+struct Choice {
+  std::size_t survivors = 0;
+  Field field;
+};
+
+// The start fields one more extra piece makes on which the stored answer still fires the goal,
+// with no group of four, and on which at least one known other answer no longer does (at most
+// `mostSurvivors` do), the fewest survivors first, in the order of extraPieceChoices.
+std::vector<Choice> choicesFor(const LiftDesign& design, const Field& start,
+                               const std::vector<Answer>& others, std::size_t mostSurvivors) {
+  std::vector<Choice> choices;
+  for (const ExtraPiece piece : extraPieceChoices(start, design.tallest)) {
+    const Field field = withExtraPiece(start, piece);
+    if (hasGroupOfFour(field) ||
+        !answerFiresGoal(field, design.play.pairs, design.play.stored, design.goal, design.rules))
+      continue;
+    std::size_t survivors = 0;
+    for (const Answer& other : others) {
+      if (answerFiresGoal(field, design.play.pairs, other, design.goal, design.rules) &&
+          ++survivors > mostSurvivors)
+        break;
+    }
+    if (survivors <= mostSurvivors) choices.push_back({survivors, field});
+  }
+  std::stable_sort(choices.begin(), choices.end(),
+                   [](const Choice& a, const Choice& b) { return a.survivors < b.survivors; });
+  return choices;
+}
+
+// A start field on the way: the lift's with some extra pieces, and its answers.
+struct Partial {
+  Field start;
+  std::int64_t count = 0;
+  Answers answers;  // listed for the fields that get another piece
+};
+
+// The lift with extra pieces added until it has one answer, one piece at a time. Per piece and
+// per start field kept, the choices that leave the fewest known answers are counted; the
+// `beamWidth` start fields with the fewest answers in all (the first counted on a tie) go on to
+// the next piece. Nothing when no piece lowers a count, or the pieces allowed run out first.
+// `screened` is set when another answer builds the stored answer's field.
+std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSolver& solver,
+                                             bool& screened) {
+  std::vector<Partial> kept(1);
+  kept[0].start = design.lift.field;
+  kept[0].answers = solver.findAnswers(kept[0].start, design.play.pairs, design.goal, design.rules);
+  kept[0].count = kept[0].answers.count;
+  const std::size_t counted = static_cast<std::size_t>(std::max(1, design.choicesCounted));
+  for (int pieces = 1; pieces <= design.allowed; ++pieces) {
+    // With the last piece, only a choice that leaves no known answer can leave one in all.
+    const bool lastPiece = pieces == design.allowed;
+    std::vector<Partial> next;
+    for (const Partial& partial : kept) {
+      const std::vector<Answer> others = otherAnswers(design, partial.start, partial.answers);
+      if (anotherBuildsTheSameField(design, partial.start, others)) {
+        screened = pieces == 1;
+        continue;
+      }
+      if (others.empty()) continue;  // the count and the list disagree: leave it
+      const std::size_t mostSurvivors = lastPiece ? 0 : others.size() - 1;
+      const std::vector<Choice> choices = choicesFor(design, partial.start, others, mostSurvivors);
+      for (std::size_t i = 0; i < choices.size() && i < counted; ++i) {
+        const std::int64_t answersLeft =
+            solver.countAnswers(choices[i].field, design.play.pairs, design.goal, design.rules);
+        if (answersLeft == 1) {
+          return DesignedPuzzle{
+              Puzzle{design.lift.placements, choices[i].field, design.lift.colors}, pieces};
+        }
+        if (answersLeft > 1 && answersLeft < partial.count) {
+          next.push_back({choices[i].field, answersLeft, {}});
+        }
+      }
+    }
+    if (lastPiece || next.empty()) return std::nullopt;
+    std::stable_sort(next.begin(), next.end(),
+                     [](const Partial& a, const Partial& b) { return a.count < b.count; });
+    kept.clear();
+    for (Partial& partial : next) {
+      if (kept.size() >= static_cast<std::size_t>(std::max(1, design.beamWidth))) break;
+      const bool seen = std::any_of(kept.begin(), kept.end(),
+                                    [&](const Partial& k) { return k.start == partial.start; });
+      if (seen) continue;
+      partial.answers =
+          solver.findAnswers(partial.start, design.play.pairs, design.goal, design.rules);
+      kept.push_back(std::move(partial));
+    }
+  }
+  return std::nullopt;
+}
+
+// Adds the puzzle unless one with its start field is there already, and tells `onDesigned`.
+void keepDesigned(std::vector<DesignedPuzzle>& puzzles, DesignedPuzzle designed,
+                  const DesignedPuzzleReport& onDesigned) {
+  for (const DesignedPuzzle& kept : puzzles) {
+    if (kept.puzzle.field == designed.puzzle.field) return;
+  }
+  puzzles.push_back(std::move(designed));
+  if (onDesigned) onDesigned(puzzles.back());
+}
+
+}  // namespace
+
+int extraPiecesAllowed(const Field& chainField, int allowed) {
+  const int goal = chainFieldGoal(chainField);
+  const int pieces = pieceCount(chainField);
+  if (goal < 1 || pieces / 4 != goal) return -1;
+  return std::clamp(4 * goal + 3 - pieces, 0, std::clamp(allowed, 0, MostExtraPieces));
+}
+
+DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lifts,
+                           const DesignSettings& settings, AnswerSolver& solver,
+                           const DesignedPuzzleReport& onDesigned) {
+  DesignResult result;
+  if (lifts.empty()) {
+    result.failure = DesignFailure::NoLift;
+    return result;
+  }
+  const int allowed = extraPiecesAllowed(chainField, settings.extraPieces);
+  if (allowed < 0) {
+    result.failure = DesignFailure::TooManyPieces;
+    return result;
+  }
+  const int goal = chainFieldGoal(chainField);
+  const RuleSet rules{settings.realRules};
+  const auto wanted = static_cast<std::size_t>(std::max(1, settings.wanted));
+
+  const std::array<int, FieldColumns> tallest = tallestColumns(chainField, settings.realRules);
+  // Gives the lift extra pieces, unless the lifts to try have run out.
+  const auto tryExtraPieces = [&](std::size_t i) {
+    if (allowed == 0 || result.liftsTried >= settings.liftsTried) return;
+    const LiftDesign design{lifts[i],
+                            playOrderOf(lifts[i]),
+                            goal,
+                            rules,
+                            tallest,
+                            allowed,
+                            settings.choicesCounted,
+                            settings.beamWidth};
+    bool screened = false;
+    std::optional<DesignedPuzzle> designed = addExtraPieces(design, solver, screened);
+    if (screened) {
+      ++result.liftsScreened;
+      return;
+    }
+    ++result.liftsTried;
+    if (designed) keepDesigned(result.puzzles, std::move(*designed), onDesigned);
+  };
+
+  // First every lift as it is: those with one answer need no extra piece, and those with very
+  // few answers are given extra pieces at once, so that the first puzzle comes early.
+  std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
+  const auto goOn = [&settings] { return !settings.keepGoing || settings.keepGoing(); };
+  for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
+    if (!goOn()) return result;
+    const PlayOrder play = playOrderOf(lifts[i]);
+    const std::int64_t count = solver.countAnswers(lifts[i].field, play.pairs, goal, rules);
+    ++result.liftsCounted;
+    if (count == 1) {
+      keepDesigned(result.puzzles, {lifts[i], 0}, onDesigned);
+    } else if (count > 1 && count <= settings.fewAnswers) {
+      tryExtraPieces(i);
+    } else if (count > 1 && count <= settings.answerLimit) {
+      ambiguous.emplace_back(count, i);
+    }
+  }
+
+  // Then the other ambiguous lifts, the fewest answers first.
+  std::stable_sort(ambiguous.begin(), ambiguous.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [count, i] : ambiguous) {
+    if (result.puzzles.size() >= wanted || !goOn()) break;
+    tryExtraPieces(i);
+  }
+  std::stable_sort(result.puzzles.begin(), result.puzzles.end(),
+                   [](const DesignedPuzzle& a, const DesignedPuzzle& b) {
+                     return a.extraPieces < b.extraPieces;
+                   });
+  if (result.puzzles.empty()) result.failure = DesignFailure::NoneWithinExtras;
+  return result;
+}
+
+DesignResult designChainField(const Field& chainField, const DesignSettings& settings,
+                              RandomSource& random, AnswerSolver& solver,
+                              const DesignedPuzzleReport& onDesigned) {
+  PuzzleGenerator generator;
+  generator.sourceField = chainField;
+  generator.turnCount = settings.turns;
+  generator.realRules = settings.realRules;
+  generatePuzzles(generator, random);
+  return designPuzzles(chainField, generator.puzzles, settings, solver, onDesigned);
+}
+
+std::string designFailureText(DesignFailure failure, std::int32_t turns) {
+  switch (failure) {
+    case DesignFailure::None:
+      return "";
+    case DesignFailure::NoLift:
+      return "no puzzle: there is no way to lift " + std::to_string(turns) +
+             (turns == 1 ? " pair" : " pairs") + " off the column tops of this chain field";
+    case DesignFailure::TooManyPieces:
+      return "no puzzle: the chain field holds more pieces than its chain uses, so the link's "
+             "closing digit would not give the goal";
+    case DesignFailure::NoneWithinExtras:
+      return "no one-answer puzzle: no lift has one answer, nor gets one with up to " +
+             std::to_string(MostExtraPieces) +
+             " extra pieces; try fewer pairs, more chain steps or other colours";
+  }
+  return "";
+}

@@ -1,0 +1,71 @@
+// Collecting designed puzzles: the same list on any number of threads, the random source left
+// where a plain collection leaves it, one answer each, and no start field twice.
+
+#include "collect/designed_puzzles.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "puzzlegen/puzzle_goal.h"
+#include "solver/answers.h"
+#include "tests/support/step_colors.h"
+
+namespace {
+
+struct DesignedCollection {
+  std::vector<CollectedPuzzle> puzzles;
+  int nextDraw = 0;
+};
+
+DesignedCollection collectDesigned(unsigned threads, bool designed = true) {
+  ChainFieldGenerator search;
+  std::ostringstream console;
+  search.console = &console;
+  setStepColors(search, "RG");
+  CollectSettings settings;
+  settings.turns = 2;
+  settings.threads = threads;
+  RandomSource random(4);
+  DesignedCollection result;
+  result.puzzles = designed ? collectDesignedPuzzles(search, settings, random)
+                            : collectPuzzles(search, settings, random);
+  result.nextDraw = random.draw15();
+  return result;
+}
+
+TEST(DesignedCollection, SameOnAnyNumberOfThreadsAndDrawsAsACollection) {
+  const DesignedCollection one = collectDesigned(1);
+  ASSERT_GT(one.puzzles.size(), 10u);
+  for (unsigned threads : {2u, 3u}) {
+    const DesignedCollection several = collectDesigned(threads);
+    ASSERT_EQ(several.puzzles.size(), one.puzzles.size()) << threads << " threads";
+    for (std::size_t i = 0; i < one.puzzles.size(); ++i) {
+      EXPECT_EQ(several.puzzles[i].puzzle, one.puzzles[i].puzzle) << i;
+      EXPECT_EQ(several.puzzles[i].extraPieces, one.puzzles[i].extraPieces) << i;
+    }
+  }
+  EXPECT_EQ(one.nextDraw, collectDesigned(1, false).nextDraw) << "the designer draws nothing";
+}
+
+TEST(DesignedCollection, EveryPuzzleHasOneAnswerAndItsOwnStartField) {
+  const DesignedCollection collected = collectDesigned(2);
+  AnswerSolver solver;
+  int withExtraPieces = 0;
+  for (std::size_t i = 0; i < collected.puzzles.size(); ++i) {
+    const CollectedPuzzle& found = collected.puzzles[i];
+    const int goal = chainFieldGoal(found.chainField);
+    EXPECT_EQ(found.answers, 1);
+    EXPECT_EQ(solver.countPuzzleAnswers(found.puzzle, goal), 1) << i;
+    EXPECT_EQ(puzzleGoal(found.puzzle), goal) << i;
+    EXPECT_LE(found.extraPieces, 3);
+    withExtraPieces += found.extraPieces > 0 ? 1 : 0;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(collected.puzzles[j].puzzle.field, found.puzzle.field) << j << " and " << i;
+    }
+  }
+  EXPECT_GT(withExtraPieces, 0);
+}
+
+}  // namespace
