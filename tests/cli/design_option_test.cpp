@@ -66,8 +66,8 @@ TEST(DesignOption, PuzzlesPrintsOneAnswerPuzzlesWithTheirExtraPieces) {
 }
 
 TEST(DesignOption, PuzzlesSaysWhyWhenNothingCanBeDesigned) {
-  const CliRun run = runCommandLine(
-      {"puzzles", "--field", std::string(70, '.') + "R...RRR.", "--turns", "1", "--design"});
+  const std::string field = std::string(70, '.').append("R...RRR.");
+  const CliRun run = runCommandLine({"puzzles", "--field", field, "--turns", "1", "--design"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("no one-answer puzzle"), std::string::npos) << run.err;

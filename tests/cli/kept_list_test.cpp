@@ -17,6 +17,7 @@ struct PrintedList {
   std::vector<std::string> args;
   ListKind kind;
   bool answers;
+  bool designed = false;  // lines end with "extra N"
 };
 
 class PrintedListReadBack : public testing::TestWithParam<PrintedList> {};
@@ -29,6 +30,7 @@ TEST_P(PrintedListReadBack, WritesTheSameBytes) {
   ASSERT_EQ(read.error, "");
   EXPECT_EQ(read.list.kind, GetParam().kind);
   EXPECT_EQ(read.list.answers.empty(), !GetParam().answers);
+  EXPECT_EQ(read.list.extraPieces.size(), GetParam().designed ? read.list.puzzles.size() : 0u);
   EXPECT_EQ(keptListText(read.list), run.out);
 }
 
@@ -55,6 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"collect", "--count", "3", "--colors", "RGB", "--turns", "2",
                                  "--seed", "1", "--unique", "--threads", "1"},
                                 ListKind::CollectedPuzzles,
+                                true},
+                    PrintedList{"DesignedPuzzles",
+                                {"puzzles", "--field", ChainField, "--turns", "2", "--seed", "3",
+                                 "--design"},
+                                ListKind::Puzzles,
+                                false,
+                                true},
+                    PrintedList{"CollectedDesigned",
+                                {"collect", "--count", "4", "--colors", "RGBY", "--turns", "3",
+                                 "--seed", "1", "--design", "--threads", "1"},
+                                ListKind::CollectedPuzzles,
+                                true,
                                 true}),
     CaseName());
 
@@ -90,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"MorePairsThanPlacements",
                 std::string(66, '.') + "R.....R..... RR,GG 1:2 800800_01__u01\n", "in number"},
         BadList{"CountNotANumber", RedPuzzle + " many\n", "answer count"},
-        BadList{"BlankLine", RedPuzzle + "\n\n", "line 2"}),
+        BadList{"BlankLine", RedPuzzle + "\n\n", "line 2"},
+        BadList{"ExtraPiecesNotANumber", RedPuzzle + " extra x\n", "extra pieces"},
+        BadList{"ExtraPiecesOnTheFirstLineOnly", RedPuzzle + " extra 0\n" + RedPuzzle + "\n",
+                "line 2"},
+        BadList{"ChainFieldWithExtraPieces", std::string(78, '.') + " extra 1\n", "line 1"}),
     CaseName());
 
 TEST(KeptList, PuzzleLinesGiveThePairsInPlayOrder) {
@@ -99,7 +117,7 @@ TEST(KeptList, PuzzleLinesGiveThePairsInPlayOrder) {
   puzzle.field.at(1, 2) = Red;
   puzzle.colors = {PairColors{Red, Red}, PairColors{Green, Blue}};  // lifting order
   puzzle.placements = {PairPlacement{1, 2}, PairPlacement{2, 2}};
-  const std::string written = keptListText({ListKind::Puzzles, {}, {puzzle}, {}});
+  const std::string written = keptListText({ListKind::Puzzles, {}, {puzzle}, {}, {}});
   const std::string start = std::string(66, '.') + "R.....R..... GB,RR 2:2,1:2 ";
   EXPECT_EQ(written.substr(0, start.size()), start);
   const KeptListResult read = readKeptList(written);
