@@ -98,19 +98,23 @@ TEST(DesignOption, CollectPrintsTheSameOneAnswerPuzzlesOnAnyNumberOfThreads) {
   }
 }
 
+// Fields of a few reds at the bottom right (named, not built in place: GCC 12 warns falsely about
+// a temporary string joined inside the case list).
+const std::string FourReds = std::string(74, '.').append("RRRR");
+const std::string TwoReds = std::string(76, '.').append("RR");
+
 INSTANTIATE_TEST_SUITE_P(
     Design, RefusedInOneLine,
     testing::Values(RefusalCase{"DesignTakesNoValue",
-                                {"puzzles", "--field", std::string(74, '.') + "RRRR", "--turns",
-                                 "1", "--design=maybe"},
+                                {"puzzles", "--field", FourReds, "--turns", "1", "--design=maybe"},
                                 "--design"},
                     RefusalCase{"NotAnOptionOfChains",
                                 {"chains", "--count", "1", "--colors", "R", "--design"},
                                 "--design"},
-                    RefusalCase{"NotAnOptionOfSolve",
-                                {"solve", "--field", std::string(76, '.') + "RR", "--pairs", "RR",
-                                 "--chain", "1", "--design"},
-                                "--design"},
+                    RefusalCase{
+                        "NotAnOptionOfSolve",
+                        {"solve", "--field", TwoReds, "--pairs", "RR", "--chain", "1", "--design"},
+                        "--design"},
                     RefusalCase{"TurnsStillChecked", collectDesigned({"--turns", "5"}), "--turns"}),
     CaseName());
 
