@@ -15,9 +15,10 @@ set(kwizblib_layers
   "collect: field chaingen puzzlegen random rules solver"
   "startup: text"
   "worker:"
+  "edit: field puzzlegen rules solver export"
   "cli: field chaingen puzzlegen export random rules solver collect text"
   "kit:"
-  "ui: kit field chaingen puzzlegen export random play rules solver worker"
+  "ui: kit field chaingen puzzlegen export random play rules solver worker edit"
   "app: ui kit export startup"
 )
 
