@@ -19,7 +19,8 @@ struct DeskContents {
 // the edits that were undone.
 class EditHistory {
  public:
-  explicit EditHistory(DeskContents start = {}) : states_{start} {}
+  EditHistory() : states_(1) {}
+  explicit EditHistory(DeskContents start) : states_{start} {}
 
   const DeskContents& current() const { return states_[at_]; }
 

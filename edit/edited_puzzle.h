@@ -15,7 +15,8 @@ inline constexpr int MostEditedPairs = 4;
 
 struct EditedPuzzle {
   Field start;
-  std::vector<PairColors> pairs{{Red, Red}};  // in play order: the first pair dropped first
+  // In play order: the first pair dropped first.
+  std::vector<PairColors> pairs = std::vector<PairColors>(1, PairColors{Red, Red});
   int goal = 1;
   bool operator==(const EditedPuzzle&) const = default;
 };

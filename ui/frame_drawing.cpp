@@ -6,6 +6,7 @@
 #include "ui/answer_count.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/editor.h"
 #include "ui/field_drawing.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_caption_drawing.h"
@@ -38,6 +39,10 @@ void drawPairPreview(const PieceImages& images, const Puzzle& puzzle) {
 void drawFrame(const UiState& state) {
   if (state.playView.shown) {
     drawPlayView(state);
+    return;
+  }
+  if (state.editor.open) {
+    drawEditor(state);
     return;
   }
   drawChainFieldArea(state);

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "puzzlegen/puzzle_goal.h"
+#include "ui/editor.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"
@@ -54,7 +55,7 @@ void drawPuzzleCaption(const UiState& state) {
   const int pairCount = puzzle.pairCount();
   if (pairCount == 0) return;
   // The goal is read off the puzzle itself, whichever list it was browsed from.
-  const int goal = puzzleGoal(puzzle);
+  const int goal = shownGoalOf(state, puzzle);
   if (goal > 0) kit::drawFormattedText(GoalX, GoalY, White, "%d連鎖するべし", goal);
   drawPairNumbers(pairCount);
   if (puzzleFromAnotherChainField(state)) drawOrigin(state);
