@@ -26,7 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-
 // A clock for the worker that holds the job's thread at its end, when the worker reads the time
 // it ended, until the gate opens: until then the job provably still runs.
 struct EndGate {
