@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "edit/pasted_text.h"
 #include "export/links.h"
 #include "field/field_text.h"
+#include "field/groups.h"
 #include "field/pair_landing.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
@@ -469,6 +472,50 @@ TEST_F(EditorTest, PasteInTheEditorEditsThePastedPuzzleAndUndoTakesItBack) {
   EXPECT_TRUE(drawsText("答え 4通り"));
   tapWithCtrl(kit::key::Z);
   EXPECT_EQ(onDesk().puzzle, before);
+}
+
+TEST_F(EditorTest, AClickOnAFourPairPuzzleShowsItsNewCountInTheSameFrame) {
+  ui().puzzleGenerator.turnCount = 4;
+  tapAndFinish(kit::key::C);
+  tap(kit::key::T);
+  ASSERT_EQ(shownPuzzle(ui()).pairCount(), 4);
+  open();
+  std::vector<double> milliseconds;       // the click handled and the screen drawn
+  std::vector<double> countMilliseconds;  // the click handled and the puzzle counted
+  tap(kit::key::Digit3);
+  // Each column gets a blue on top (a left click) and loses it again (a right click on it).
+  for (int column = 1; column <= FieldColumns; ++column) {
+    for (const bool erase : {false, true}) {
+      const int row = erase ? columnHeight(onDesk().puzzle.start, column) : 13;
+      moveTo(deskCellX(column), deskCellY(row));
+      (erase ? desk.rightDown : desk.leftDown) = true;
+      const EditedPuzzle before = onDesk().puzzle;
+      const auto start = std::chrono::steady_clock::now();
+      frame();
+      const auto counted = std::chrono::steady_clock::now();
+      kit::clearScreen();
+      drawFrame(ui());
+      const auto drawn = std::chrono::steady_clock::now();
+      milliseconds.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+      countMilliseconds.push_back(
+          std::chrono::duration<double, std::milli>(counted - start).count());
+      desk.leftDown = desk.rightDown = false;
+      frame();
+      ASSERT_NE(onDesk().puzzle, before) << "column " << column;
+      const std::string label = hasGroupOfFour(onDesk().puzzle.start)
+                                    ? "初めから4つ消える組があります"
+                                    : countLabel(onDesk().puzzle);
+      EXPECT_TRUE(drawsText(label)) << label;
+    }
+  }
+  // "median M ms, longest L ms" of the times.
+  const auto summary = [](std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return "median " + std::to_string(times[times.size() / 2]) + " ms, longest " +
+           std::to_string(*std::max_element(times.begin(), times.end())) + " ms";
+  };
+  std::cout << "[measured] click to the new count drawn, 4 pairs: " << summary(milliseconds)
+            << " (counting alone: " << summary(countMilliseconds) << ")\n";
 }
 
 }  // namespace
