@@ -17,11 +17,14 @@ enum class PuzzleStatusKind {
 
 struct PuzzleStatus {
   PuzzleStatusKind kind = PuzzleStatusKind::NoAnswer;
-  std::int64_t count = 0;  // the distinct answers (0 when the start field holds a group)
-  int linkGoal = 0;        // the chain the puzzle link's closing digit asks for
+  // The distinct answers as the solver counts them (with a group in the start field, that group
+  // vanishes under the first pair).
+  std::int64_t count = 0;
+  int linkGoal = 0;  // the chain the puzzle link's closing digit asks for
   bool operator==(const PuzzleStatus&) const = default;
 };
 
-// The status of the puzzle under `rules`: a group of four in the start field comes first; then
-// the answer count, marked PiecesOffGoal when the pieces, in groups of four, do not make the goal.
+// The status of the puzzle under `rules`: its answer count, with a group of four in the start
+// field said first, and else PiecesOffGoal when the pieces, in groups of four, do not make the
+// goal.
 PuzzleStatus puzzleStatus(AnswerSolver& solver, const EditedPuzzle& edited, RuleSet rules);

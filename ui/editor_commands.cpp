@@ -239,7 +239,7 @@ void pasteFromClipboard(UiState& state) {
   const PastedText pasted = readPastedText(kit::clipboardText());
   if (pasted.kind == PastedKind::Nothing) {
     std::cout << ">貼り付けできません: " << pasted.error << '\n' << std::flush;
-    showScreenMessage(state, "貼り付けられるのは 問題リンク・連鎖リンク・78文字の盤面 です");
+    showScreenMessage(state, "貼り付け: 問題リンク・連鎖リンク・78文字の盤面のみ");
     return;
   }
   Editor& editor = state.editor;

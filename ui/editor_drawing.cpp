@@ -107,7 +107,7 @@ void drawStatus(const PuzzleStatus& status) {
     case PuzzleStatusKind::PiecesOffGoal:
       drawCount(layout::StatusY, status.count);
       kit::drawFormattedText(layout::TextX, layout::SecondStatusY, WarningOrange,
-                             "ピースの数はリンクで%d連鎖", status.linkGoal);
+                             "リンクでは%d連鎖 (ピース数÷4)", status.linkGoal);
       break;
   }
 }

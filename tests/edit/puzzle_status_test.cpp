@@ -38,9 +38,7 @@ TEST_P(EditedPuzzleStatus, SaysWhatTheMakerNeedsToKnow) {
   EXPECT_EQ(status.kind, setting.kind);
   EXPECT_EQ(status.count, setting.count);
   EXPECT_EQ(status.linkGoal, setting.linkGoal);
-  if (setting.kind != PuzzleStatusKind::StartHoldsGroup) {
-    EXPECT_EQ(status.count, countAnswers(edited.start, edited.pairs, edited.goal));
-  }
+  EXPECT_EQ(status.count, countAnswers(edited.start, edited.pairs, edited.goal));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Green, Green}},
                    1,
                    PuzzleStatusKind::StartHoldsGroup,
-                   0,
+                   11,
                    1},
         StatusCase{"GoalLongerThanThePiecesMake",
                    {"R.....", "R....."},

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditorStatusCase{"PiecesOffTheGoal",
                          onePairPuzzle({"R.....", "R....."}, {Red, Red}),
                          1,
-                         {"答えなし", "ピースの数はリンクで1連鎖", "2連鎖するべし"}}),
+                         {"答えなし", "リンクでは1連鎖 (ピース数÷4)", "2連鎖するべし"}}),
     CaseName{});
 
 TEST_F(EditorTest, UndoAndRedoWalkEveryEditAndTheCountFollows) {
@@ -451,8 +451,7 @@ TEST_F(EditorTest, PastedRubbishSaysWhatWasExpectedAndChangesNothing) {
     CapturedOutput output;
     tapWithCtrl(kit::key::V);
     EXPECT_EQ(output.text(), std::string(">貼り付けできません: ") + PasteExpectation + "\n");
-    EXPECT_EQ(ui().screenMessage.text,
-              "貼り付けられるのは 問題リンク・連鎖リンク・78文字の盤面 です");
+    EXPECT_EQ(ui().screenMessage.text, "貼り付け: 問題リンク・連鎖リンク・78文字の盤面のみ");
     EXPECT_TRUE(drawsText(ui().screenMessage.text));
     EXPECT_EQ(shownPuzzle(ui()), deskPuzzle());
     EXPECT_TRUE(sameField(twoStepField(), ui().chainFields.shown));
