@@ -27,16 +27,17 @@ Field sampleField() {
   return picture({"G.....", "R.....", "R.....", "RGG...", "RRG..."});
 }
 
-struct PuzzleFormCase {
+// One way of writing what is pasted.
+struct FormCase {
   const char* name;
   std::string text;
 };
 
-void PrintTo(const PuzzleFormCase& setting, std::ostream* out) {
+void PrintTo(const FormCase& setting, std::ostream* out) {
   *out << setting.name;
 }
 
-class PastedPuzzle : public testing::TestWithParam<PuzzleFormCase> {};
+class PastedPuzzle : public testing::TestWithParam<FormCase> {};
 
 TEST_P(PastedPuzzle, GivesFieldPairsInPlayOrderAndTheLinksGoal) {
   const PastedText pasted = readPastedText(GetParam().text);
@@ -47,24 +48,14 @@ TEST_P(PastedPuzzle, GivesFieldPairsInPlayOrderAndTheLinksGoal) {
   EXPECT_EQ(pasted.puzzle.goal, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, PastedPuzzle,
-    testing::Values(PuzzleFormCase{"WholeLink", buildPuzzleLink(samplePuzzle())},
-                    PuzzleFormCase{"Body", puzzleLinkBody(samplePuzzle())},
-                    PuzzleFormCase{"LinkWithALineBreakAfterIt",
-                                   "  " + buildPuzzleLink(samplePuzzle()) + "\r\n"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Forms, PastedPuzzle,
+                         testing::Values(FormCase{"WholeLink", buildPuzzleLink(samplePuzzle())},
+                                         FormCase{"Body", puzzleLinkBody(samplePuzzle())},
+                                         FormCase{"LinkWithALineBreakAfterIt",
+                                                  "  " + buildPuzzleLink(samplePuzzle()) + "\r\n"}),
+                         CaseName{});
 
-struct FieldFormCase {
-  const char* name;
-  std::string text;
-};
-
-void PrintTo(const FieldFormCase& setting, std::ostream* out) {
-  *out << setting.name;
-}
-
-class PastedField : public testing::TestWithParam<FieldFormCase> {};
+class PastedField : public testing::TestWithParam<FormCase> {};
 
 TEST_P(PastedField, GivesTheField) {
   const PastedText pasted = readPastedText(GetParam().text);
@@ -80,11 +71,11 @@ std::string chainDigits() {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PastedField,
-    testing::Values(FieldFormCase{"WholeChainLink", buildChainLink(sampleField())},
-                    FieldFormCase{"ChainLinkDigits", chainDigits()},
-                    FieldFormCase{"ChainLinkFromItsMarks", "??" + chainDigits() + "\n"},
-                    FieldFormCase{"FieldLetters", fieldText(sampleField())},
-                    FieldFormCase{"FieldLettersWithALineBreak", fieldText(sampleField()) + "\n"}),
+    testing::Values(FormCase{"WholeChainLink", buildChainLink(sampleField())},
+                    FormCase{"ChainLinkDigits", chainDigits()},
+                    FormCase{"ChainLinkFromItsMarks", "??" + chainDigits() + "\n"},
+                    FormCase{"FieldLetters", fieldText(sampleField())},
+                    FormCase{"FieldLettersWithALineBreak", fieldText(sampleField()) + "\n"}),
     CaseName{});
 
 TEST(PastedFieldLetters, KeepOjama) {
