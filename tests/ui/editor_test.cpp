@@ -258,6 +258,31 @@ INSTANTIATE_TEST_SUITE_P(
                          {"答えなし", "リンクでは1連鎖 (ピース数÷4)", "2連鎖するべし"}}),
     CaseName{});
 
+TEST_F(EditorTest, TheRealRulesModeCountsUnderTheRealRules) {
+  // Column 2 twelve high: under the real rules no pair gets past it to the reds of column 1.
+  const Puzzle walled = onePairPuzzle({".Y....", ".B....", ".Y....", ".B....", ".Y....", ".B....",
+                                       ".Y....", ".B....", ".Y....", ".B....", "RY....", "RB...."},
+                                      {Red, Red});
+  open();
+  desk.clipboard = puzzleLinkBody(walled);
+  tapWithCtrl(kit::key::V);
+  tap(kit::key::Down);
+  tap(kit::key::Down);
+  tap(kit::key::Down);
+  ASSERT_EQ(onDesk().puzzle.goal, 1);
+  const EditedPuzzle puzzle = onDesk().puzzle;
+  ASSERT_GT(countAnswers(puzzle.start, puzzle.pairs, 1), 0);
+  EXPECT_TRUE(drawsText(countLabel(puzzle)));
+  tap(kit::key::Escape);
+  tap(kit::key::G);
+  ASSERT_TRUE(ui().realRules);
+  open();
+  EXPECT_EQ(onDesk().puzzle, puzzle) << "the edit was kept on display";
+  EXPECT_EQ(countAnswers(puzzle.start, puzzle.pairs, 1, RuleSet{true}), 0);
+  EXPECT_TRUE(drawsText("答えなし"));
+  EXPECT_TRUE(drawsText("実戦ルール"));
+}
+
 TEST_F(EditorTest, UndoAndRedoWalkEveryEditAndTheCountFollows) {
   open();
   const EditedPuzzle start = onDesk().puzzle;
