@@ -17,10 +17,11 @@ set(kwizblib_layers
   "lists: field puzzlegen export text"
   "startup: text"
   "worker:"
+  "edit: field puzzlegen rules solver export"
   "cli: field chaingen puzzlegen export random rules solver collect design text lists picture kit"
   "kit:"
   "picture: kit field puzzlegen startup"
-  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit"
   "app: ui picture kit export startup"
 )
 

@@ -180,3 +180,19 @@ bool leftButtonWentDown() {
 }
 
 }  // namespace kit
+
+namespace kit {
+
+bool rightButtonDown() {
+  if (hooks().rightButtonDown) return hooks().rightButtonDown();
+  if (window() == nullptr) return false;
+  return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
+}
+
+bool rightButtonWentDown() {
+  if (hooks().rightButtonWentDown) return hooks().rightButtonWentDown();
+  const detail::KitState& s = detail::state();
+  return s.open && s.rightButtonWentDown;
+}
+
+}  // namespace kit

@@ -27,11 +27,17 @@ inline constexpr int ScreenHeight = 480;
 namespace key {
 inline constexpr int Escape = 0x01;
 inline constexpr int Digit1 = 0x02;  // Digit1..Digit9 are 0x02..0x0A, Digit0 is 0x0B
+inline constexpr int Digit2 = 0x03, Digit3 = 0x04, Digit4 = 0x05, Digit5 = 0x06;
 inline constexpr int Digit0 = 0x0B;
+inline constexpr int Minus = 0x0C;
+inline constexpr int Equals = 0x0D;
 inline constexpr int Backspace = 0x0E;
+inline constexpr int Tab = 0x0F;
 inline constexpr int Q = 0x10, W = 0x11, E = 0x12, R = 0x13, T = 0x14, Y = 0x15, U = 0x16, I = 0x17,
                      O = 0x18, P = 0x19;
 inline constexpr int Enter = 0x1C;
+inline constexpr int LeftCtrl = 0x1D;
+inline constexpr int RightCtrl = 0x9D;
 inline constexpr int A = 0x1E, S = 0x1F, D = 0x20, F = 0x21, G = 0x22, H = 0x23, J = 0x24, K = 0x25,
                      L = 0x26;
 inline constexpr int Z = 0x2C, X = 0x2D, C = 0x2E, V = 0x2F, B = 0x30, N = 0x31, M = 0x32;
@@ -199,6 +205,13 @@ void readKeyPresses(KeyboardState& presses);
 // not it is still down.
 bool leftButtonWentDown();
 
+// True while the right mouse button is down.
+bool rightButtonDown();
+
+// True when the right mouse button went down since the previous processMessages(), whether or
+// not it is still down.
+bool rightButtonWentDown();
+
 // --- Clock, sleep, browser -------------------------------------------------------------------
 
 // Milliseconds since some fixed point.
@@ -215,6 +228,10 @@ void openLink(const std::string& link);
 // Puts the text on the clipboard; false when the kit has no window or the platform refuses.
 bool copyToClipboard(const std::string& text);
 
+// The text on the clipboard; empty when there is none, the kit has no window or the platform
+// refuses.
+std::string clipboardText();
+
 // --- Platform --------------------------------------------------------------------------------
 
 // The folder holding the running program's executable, or empty when the platform cannot tell.
@@ -228,10 +245,13 @@ struct Hooks {
   std::function<bool()> leftButtonDown;
   std::function<void(KeyboardState&)> readKeyPresses;
   std::function<bool()> leftButtonWentDown;
+  std::function<bool()> rightButtonDown;
+  std::function<bool()> rightButtonWentDown;
   std::function<int()> nowMilliseconds;
   std::function<void(int)> sleepMilliseconds;
   std::function<void(const std::string&)> openLink;
   std::function<bool(const std::string&)> copyToClipboard;
+  std::function<std::string()> clipboardText;
   // Told of each text drawn and of the box it covers (top-left corner, width, height); the text
   // is drawn as usual. Lets a test see where labels lie.
   std::function<void(std::string_view text, int x, int y, int width, int height)> textDrawn;

@@ -30,6 +30,7 @@ struct KitState {
   // What went down since the last message processing, by PC scan code, and the left button.
   std::array<std::uint8_t, 256> keysWentDown{};
   bool leftButtonWentDown = false;
+  bool rightButtonWentDown = false;
 };
 
 KitState& state();

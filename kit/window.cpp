@@ -60,6 +60,7 @@ void readEvents(detail::KitState& s) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) s.leftButtonWentDown = true;
+        if (event.button.button == SDL_BUTTON_RIGHT) s.rightButtonWentDown = true;
         break;
       case SDL_QUIT:
         s.windowClosed = true;
@@ -142,6 +143,7 @@ void close() {
   s.windowClosed = false;
   s.keysWentDown.fill(0);
   s.leftButtonWentDown = false;
+  s.rightButtonWentDown = false;
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
@@ -152,6 +154,7 @@ bool processMessages() {
   if (!s.open) return false;
   s.keysWentDown.fill(0);
   s.leftButtonWentDown = false;
+  s.rightButtonWentDown = false;
   if (s.window) readEvents(s);
   // Checked after the events, so a signal that arrived while they were read ends the kit now.
   if (detail::endSignalArrived()) s.windowClosed = true;

@@ -4,13 +4,18 @@
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
+#include "ui/editor.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleSet rules) {
   if (puzzle.pairCount() == 0) return 0;
-  const int goal = puzzleGoal(puzzle);
-  if (goal == 0) return 0;
+  return countAnswersToGoal(solver, puzzle, puzzleGoal(puzzle), rules);
+}
+
+std::int64_t countAnswersToGoal(AnswerSolver& solver, const Puzzle& puzzle, int goal,
+                                RuleSet rules) {
+  if (puzzle.pairCount() == 0 || goal == 0) return 0;
   return solver.countPuzzleAnswers(puzzle, goal, rules);
 }
 
@@ -20,7 +25,8 @@ void refreshAnswerCount(UiState& state) {
   if (shown.count >= 0 && shown.puzzle == puzzle && shown.realRules == state.realRules) return;
   shown.puzzle = puzzle;
   shown.realRules = state.realRules;
-  shown.count = countShownAnswers(*state.answerSolver, puzzle, RuleSet{state.realRules});
+  shown.count = countAnswersToGoal(*state.answerSolver, puzzle, shownGoalOf(state, puzzle),
+                                   RuleSet{state.realRules});
 }
 
 void drawAnswerCount(const UiState& state) {

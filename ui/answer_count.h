@@ -14,8 +14,13 @@ struct UiState;
 // fires; 0 for a puzzle without pairs.
 std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleSet rules);
 
-// Counts the answers of the puzzle on display when it (or the rules) changed since the last
-// count; otherwise keeps the count.
+// The distinct answers of `puzzle` under `rules` for the goal `goal`; 0 for a puzzle without
+// pairs or a goal of 0.
+std::int64_t countAnswersToGoal(AnswerSolver& solver, const Puzzle& puzzle, int goal,
+                                RuleSet rules);
+
+// Counts the answers of the puzzle on display, for the goal the screen shows (shownGoalOf), when
+// it (or the rules) changed since the last count; otherwise keeps the count.
 void refreshAnswerCount(UiState& state);
 
 // "答え N通り" below the puzzle counter, for a puzzle with pairs.

@@ -8,6 +8,7 @@
 #include "ui/answer_count.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
+#include "ui/editor.h"
 #include "ui/finished_work.h"
 #include "ui/kept_lists.h"
 #include "ui/one_answer_mode.h"
@@ -15,6 +16,21 @@
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
+
+bool keyPressed(const UiState& state, int key) {
+  return state.keyCounts[key] == 1;
+}
+
+bool ctrlHeld(const UiState& state) {
+  return state.keyCounts[kit::key::LeftCtrl] > 0 || state.keyCounts[kit::key::RightCtrl] > 0;
+}
+
+void printAndOpenLinks(const Field& chainField, const Puzzle& puzzle) {
+  std::cout << buildChainLink(chainField) << '\n' << std::flush;
+  std::cout << buildPuzzleLink(puzzle) << '\n' << std::flush;
+  kit::copyToClipboard(buildPuzzleLink(puzzle));
+  kit::openLink(buildPuzzleLink(puzzle));
+}
 
 void runChainSearch(UiState& state) {
   ChainFieldGenerator& generator = state.chainGenerator;
@@ -52,25 +68,13 @@ constexpr int KeyOneAnswerMode = kit::key::O;
 constexpr int KeyCancel = kit::key::Escape;
 constexpr int KeySaveList = kit::key::S;
 constexpr int KeySavePicture = kit::key::I;
-
-// True in the first frame a key is seen down; holding it does not repeat.
-bool pressed(const UiState& state, int key) {
-  return state.keyCounts[key] == 1;
-}
-
-// Prints the chain link and the puzzle link, one line each, puts the puzzle link on the
-// clipboard and opens it.
-void printAndOpenLinks(const UiState& state) {
-  std::cout << buildChainLink(state.chainFields.shown) << '\n' << std::flush;
-  std::cout << buildPuzzleLink(shownPuzzle(state)) << '\n' << std::flush;
-  kit::copyToClipboard(buildPuzzleLink(shownPuzzle(state)));
-  kit::openLink(buildPuzzleLink(shownPuzzle(state)));
-}
+constexpr int KeyPaste = kit::key::V;
+constexpr int KeyEditor = kit::key::E;
 
 // True when `key` was pressed in this frame and no work runs: the keys that start work or change
 // what it reads do nothing while it runs.
 bool pressedWhileIdle(const UiState& state, int key) {
-  return pressed(state, key) && !workRunning(state);
+  return keyPressed(state, key) && !workRunning(state);
 }
 
 // Off: starts collecting the one-answer puzzles (the mode goes on with the first found), or,
@@ -94,23 +98,26 @@ void switchOneAnswerMode(UiState& state) {
 // The command keys, each tested once, in this order; each sees what the earlier ones did.
 void runKeyCommands(UiState& state) {
   if (pressedWhileIdle(state, KeyChainSearch)) startChainSearch(state);
-  if (pressed(state, KeyLinks)) printAndOpenLinks(state);
+  if (keyPressed(state, KeyLinks)) printAndOpenLinks(state.chainFields.shown, shownPuzzle(state));
   if (pressedWhileIdle(state, KeyPuzzleGeneration)) {
     leaveOneAnswerMode(state);
     runPuzzleGeneration(state);
   }
-  if (pressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
-  if (pressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
-  if (pressed(state, KeyNextChainField)) state.chainFields.step(+1);
-  if (pressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
+  if (keyPressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
+  if (keyPressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
+  if (keyPressed(state, KeyNextChainField)) state.chainFields.step(+1);
+  if (keyPressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
   if (pressedWhileIdle(state, KeyOneAnswerMode)) switchOneAnswerMode(state);
   if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
-  if (pressedWhileIdle(state, KeyVaried)) state.varied = !state.varied;
-  if (pressed(state, kit::key::Space)) startChainPlayback(state);
-  if (pressed(state, kit::key::Enter)) openPlayView(state);
-  if (pressed(state, KeyCancel)) cancelWork(state);
-  if (pressed(state, KeySaveList)) saveListOnDisplay(state);
-  if (pressed(state, KeySavePicture)) savePuzzlePicture(state);
+constexpr int KeySaveList = kit::key::S;
+constexpr int KeySavePicture = kit::key::I;
+  // Ctrl+V pastes; V alone switches the varied mode.
+  if (pressedWhileIdle(state, KeyVaried) && !ctrlHeld(state)) state.varied = !state.varied;
+  if (pressedWhileIdle(state, KeyPaste) && ctrlHeld(state)) pasteFromClipboard(state);
+  if (keyPressed(state, kit::key::Space)) startChainPlayback(state);
+  if (keyPressed(state, kit::key::Enter)) openPlayView(state);
+  if (keyPressed(state, KeyCancel)) cancelWork(state);
+  if (pressedWhileIdle(state, KeyEditor)) openEditor(state);
 }
 
 }  // namespace
@@ -124,6 +131,10 @@ void updateFrame(UiState& state) {
   showWorkInProgress(state);
   if (state.playView.shown) {
     updatePlayView(state);
+    return;
+  }
+  if (state.editor.open) {
+    updateEditor(state);
     return;
   }
   if (workRunning(state) && state.work.cancelButton) state.work.cancelButton->update();

@@ -7,6 +7,7 @@
 #include "ui/answer_count.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/editor.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_caption_drawing.h"
 #include "ui/screen_colors.h"
@@ -30,6 +31,10 @@ void drawFrame(const UiState& state) {
     drawPlayView(state);
     return;
   }
+  if (state.editor.open) {
+    drawEditor(state);
+    return;
+  }
   drawChainFieldArea(state);
   kit::drawFormattedText(250, 430, White, "%d/%d", state.chainFields.index,
                          state.chainFields.size());
@@ -43,8 +48,11 @@ void drawFrame(const UiState& state) {
   }
   kit::drawText(350, 282, "手問題を作成", White);
   const BrowsedList<Puzzle>& puzzles = browsedPuzzles(state);
-  // The goal is read off the puzzle itself, whichever list it was browsed from.
-  drawPuzzle(state.images, PuzzleX, PuzzleY, shownPuzzleOf(puzzles.shown));
+  // The goal is read off the puzzle itself, whichever list it was browsed from, or is the one
+  // the editor kept with it.
+  ShownPuzzle shown = shownPuzzleOf(puzzles.shown);
+  shown.goal = shownGoalOf(state, puzzles.shown);
+  drawPuzzle(state.images, PuzzleX, PuzzleY, shown);
   // The place and size of the list browsed: the one-answer list while that mode is on.
   kit::drawFormattedText(400, 430, White, "%d/%d", puzzles.index, puzzles.size());
   if (state.generateButton) state.generateButton->draw();

@@ -1,7 +1,9 @@
 #include <iostream>
+#include <utility>
 
 #include "kit/kit.h"
 #include "play/play_session.h"
+#include "ui/editor.h"
 #include "ui/play_view.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
@@ -30,7 +32,9 @@ void openPlayView(UiState& state) {
   state.chainPlayback.stop();
   // A puzzle is played by the rules it was made under.
   const RuleSet rules{state.puzzleGenerator.realRules};
-  state.playView.session = PlaySession(playPuzzleOf(shownPuzzle(state), rules));
+  PlayPuzzle puzzle = playPuzzleOf(shownPuzzle(state), rules);
+  puzzle.goal = shownGoalOf(state, shownPuzzle(state));
+  state.playView.session = PlaySession(std::move(puzzle));
   state.playView.shown = true;
 }
 

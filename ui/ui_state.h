@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chaingen/chain_search.h"
@@ -23,6 +24,7 @@
 #include "ui/browsed_list.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/editor.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_origin.h"
@@ -79,6 +81,11 @@ struct UiState {
   // Work that can outlast a frame (a search, the one-answer collection) runs on the one worker;
   // its job works on copies and hands them back to be applied on the frame thread.
   RunningWork work;
+
+  // The puzzle maker's desk, shown instead of the generator screen while open.
+  Editor editor;
+  // The goal of the puzzle the editor or a paste put on display last.
+  std::optional<EditedGoal> editedGoal;
 
   // The answers of the puzzle on display, counted once when it is first shown.
   ShownAnswerCount shownAnswers;

@@ -30,6 +30,9 @@ void expectClosedKitAnswers() {
   int x = 0, y = 0;
   EXPECT_FALSE(kit::mousePosition(x, y));
   EXPECT_FALSE(kit::leftButtonDown());
+  EXPECT_FALSE(kit::rightButtonDown());
+  EXPECT_FALSE(kit::rightButtonWentDown());
+  EXPECT_EQ(kit::clipboardText(), "");
   kit::close();
 }
 

@@ -56,19 +56,27 @@ TEST_F(HooksTest, PressHooksGiveWhatWentDownAndClearingThemRestoresTheRealEvents
     presses[kit::key::U] = 1;
   };
   kit::hooks().leftButtonWentDown = [] { return true; };
+  kit::hooks().rightButtonWentDown = [] { return true; };
+  kit::hooks().rightButtonDown = [] { return true; };
   kit::KeyboardState presses{};
   kit::readKeyPresses(presses);
   EXPECT_EQ(presses[kit::key::U], 1);
   EXPECT_EQ(presses[kit::key::T], 0);
   EXPECT_TRUE(kit::leftButtonWentDown());
+  EXPECT_TRUE(kit::rightButtonWentDown());
+  EXPECT_TRUE(kit::rightButtonDown());
 
   kit::hooks().readKeyPresses = nullptr;
   kit::hooks().leftButtonWentDown = nullptr;
+  kit::hooks().rightButtonWentDown = nullptr;
+  kit::hooks().rightButtonDown = nullptr;
   presses.fill(1);
   ASSERT_TRUE(kit::processMessages());
   kit::readKeyPresses(presses);  // off-screen no event arrives: nothing went down
   EXPECT_EQ(presses, kit::KeyboardState{});
   EXPECT_FALSE(kit::leftButtonWentDown());
+  EXPECT_FALSE(kit::rightButtonWentDown());
+  EXPECT_FALSE(kit::rightButtonDown()) << "off-screen there is no mouse";
 }
 
 TEST_F(HooksTest, ClockHookGivesTheTimeAndClearingItRestoresTheRealClock) {
@@ -123,6 +131,11 @@ TEST_F(HooksTest, ClipboardHookReceivesTheTextAndOffScreenThereIsNoClipboard) {
   EXPECT_FALSE(kit::copyToClipboard("https://puzzle-simulator.example/?q=3"))
       << "without a window there is no clipboard to put it on";
   EXPECT_EQ(copied.size(), 1u);
+
+  kit::hooks().clipboardText = [] { return std::string("800800_01__u01"); };
+  EXPECT_EQ(kit::clipboardText(), "800800_01__u01");
+  kit::hooks().clipboardText = nullptr;
+  EXPECT_EQ(kit::clipboardText(), "") << "without a window there is no clipboard to read";
 }
 
 TEST(HooksWithoutKit, HooksWorkBeforeTheKitIsOpen) {

@@ -66,28 +66,6 @@ std::vector<kit::Color> screenRegion(int x1, int y1, int x2, int y2) {
   return pixelsOf(x1, y1, x2, y2);
 }
 
-// One text the frame drew and the box it covers.
-struct Label {
-  std::string text;
-  int x, y, width, height;
-  bool overlaps(const Label& other) const {
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
-           other.y < y + height;
-  }
-};
-
-// Every text one frame draws, in drawing order.
-std::vector<Label> labelsDrawn() {
-  std::vector<Label> labels;
-  kit::hooks().textDrawn = [&labels](std::string_view text, int x, int y, int w, int h) {
-    labels.push_back({std::string(text), x, y, w, h});
-  };
-  kit::clearScreen();
-  drawFrame(appState().ui);
-  kit::hooks().textDrawn = nullptr;
-  return labels;
-}
-
 class OneAnswerModeTest : public WidgetTest {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
@@ -16,6 +17,7 @@
 #include "kit/kit.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/screen_pixels.h"
+#include "ui/frame_drawing.h"
 
 // The window's text on the dark background, as the tests read it back.
 inline constexpr kit::Color White = 0xFFFFFF;
@@ -27,6 +29,8 @@ struct FakeDesk {
   bool mouseReadable = true;
   bool leftDown = false;
   bool leftWentDown = false;  // the left button went down since the last frame
+  bool rightDown = false;
+  std::string clipboard;  // what the clipboard holds
   kit::KeyboardState keys{};
   kit::KeyboardState keyPresses{};  // keys that went down since the last frame
   int now = 1000;
@@ -48,6 +52,9 @@ struct FakeDesk {
     hooks.leftButtonDown = [this] { return leftDown; };
     hooks.readKeyPresses = [this](kit::KeyboardState& presses) { presses = keyPresses; };
     hooks.leftButtonWentDown = [this] { return leftWentDown; };
+    hooks.rightButtonDown = [this] { return rightDown; };
+    hooks.rightButtonWentDown = [] { return false; };
+    hooks.clipboardText = [this] { return clipboard; };
     hooks.nowMilliseconds = [this] { return now; };
     hooks.sleepMilliseconds = [this](int ms) {
       sleeps.push_back(ms);
@@ -134,6 +141,14 @@ class WidgetTest : public DeskTest {
     pressAt(x, y);
     release();
   }
+  // Presses and lets go of the right button there, a frame each.
+  void rightClickAt(int x, int y) {
+    moveTo(x, y);
+    desk.rightDown = true;
+    frame();
+    desk.rightDown = false;
+    frame();
+  }
   // Waits for the work on the worker to end, then runs one frame, which applies it.
   void finishWork() {
     ASSERT_TRUE(appState().ui.work.worker->waitUntilDone(std::chrono::seconds(60)));
@@ -152,3 +167,25 @@ class WidgetTest : public DeskTest {
     frame();
   }
 };
+
+// One text the frame drew and the box it covers.
+struct Label {
+  std::string text;
+  int x, y, width, height;
+  bool overlaps(const Label& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
+};
+
+// Every text one frame draws, in drawing order.
+inline std::vector<Label> labelsDrawn() {
+  std::vector<Label> labels;
+  kit::hooks().textDrawn = [&labels](std::string_view text, int x, int y, int w, int h) {
+    labels.push_back({std::string(text), x, y, w, h});
+  };
+  kit::clearScreen();
+  drawFrame(appState().ui);
+  kit::hooks().textDrawn = nullptr;
+  return labels;
+}
