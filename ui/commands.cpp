@@ -109,8 +109,6 @@ void runKeyCommands(UiState& state) {
   if (keyPressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
   if (pressedWhileIdle(state, KeyOneAnswerMode)) switchOneAnswerMode(state);
   if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
-constexpr int KeySaveList = kit::key::S;
-constexpr int KeySavePicture = kit::key::I;
   // Ctrl+V pastes; V alone switches the varied mode.
   if (pressedWhileIdle(state, KeyVaried) && !ctrlHeld(state)) state.varied = !state.varied;
   if (pressedWhileIdle(state, KeyPaste) && ctrlHeld(state)) pasteFromClipboard(state);
@@ -118,6 +116,8 @@ constexpr int KeySavePicture = kit::key::I;
   if (keyPressed(state, kit::key::Enter)) openPlayView(state);
   if (keyPressed(state, KeyCancel)) cancelWork(state);
   if (pressedWhileIdle(state, KeyEditor)) openEditor(state);
+  if (keyPressed(state, KeySaveList)) saveListOnDisplay(state);
+  if (keyPressed(state, KeySavePicture)) savePuzzlePicture(state);
 }
 
 }  // namespace

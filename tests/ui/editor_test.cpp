@@ -23,7 +23,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/field_drawing.h"
+#include "picture/field_drawing.h"
 
 namespace {
 
