@@ -206,7 +206,9 @@ KeptListResult readKeptList(std::string_view text) {
           (designed && result.list.kind == ListKind::ChainFields)) {
         std::string why(1, '\'');
         why.append(shownText(line.substr(0, 40)))
-            .append("' is no chain field or puzzle line (1, 4, 5 or 6 columns, 2 more for a designed puzzle)");
+            .append(
+                "' is no chain field or puzzle line (1, 4, 5 or 6 columns, 2 more for a designed "
+                "puzzle)");
         return refuse(lineNumber, why);
       }
     }

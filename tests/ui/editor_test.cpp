@@ -18,12 +18,12 @@
 #include "field/field_text.h"
 #include "field/groups.h"
 #include "field/pair_landing.h"
+#include "picture/field_drawing.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
-#include "picture/field_drawing.h"
 
 namespace {
 

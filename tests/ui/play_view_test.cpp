@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "picture/field_drawing.h"
 #include "play/chain_timeline.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
-#include "picture/field_drawing.h"
 #include "ui/frame_drawing.h"
 
 namespace {
