@@ -102,6 +102,9 @@ void drawText(int x, int y, std::string_view text, Color color);
 // True when text can be drawn: the kit is open and its font was found.
 bool textAvailable();
 
+// The width drawText gives `text`, in drawing units; 0 when no text can be drawn.
+int textWidth(std::string_view text);
+
 // printf-style formatted text at (x, y).
 void drawFormattedText(int x, int y, Color color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

@@ -38,6 +38,15 @@ void drawText(int x, int y, std::string_view text, Color color) {
   }
 }
 
+int textWidth(std::string_view text) {
+  detail::KitState& s = detail::state();
+  if (!s.open || !s.font || text.empty()) return 0;
+  const std::string terminated(text);
+  int width = 0;
+  if (TTF_SizeUTF8(s.font.get(), terminated.c_str(), &width, nullptr) != 0) return 0;
+  return width;
+}
+
 void drawFormattedText(int x, int y, Color color, const char* format, ...) {
   if (format == nullptr) return;
   std::va_list args;

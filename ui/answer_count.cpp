@@ -1,5 +1,7 @@
 #include "ui/answer_count.h"
 
+#include <string>
+
 #include "kit/kit.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_goal.h"
@@ -7,6 +9,14 @@
 #include "ui/editor.h"
 #include "ui/screen_colors.h"
 #include "ui/ui_state.h"
+
+namespace {
+
+// The answer count's line under the puzzle counter, ending 4 pixels left of the puzzle field.
+constexpr int AnswerCountRight = 476;
+constexpr int AnswerCountY = 450;
+
+}  // namespace
 
 std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleSet rules) {
   if (puzzle.pairCount() == 0) return 0;
@@ -33,6 +43,8 @@ void drawAnswerCount(const UiState& state) {
   const Puzzle& puzzle = shownPuzzle(state);
   if (puzzle.pairCount() == 0 || state.shownAnswers.count < 0) return;
   if (!(state.shownAnswers.puzzle == puzzle)) return;
-  kit::drawFormattedText(400, 450, White, "答え %lld通り",
-                         static_cast<long long>(state.shownAnswers.count));
+  // Right-aligned against the puzzle field, so that a long count never runs into it.
+  const std::string text =
+      "答え " + std::to_string(static_cast<long long>(state.shownAnswers.count)) + "通り";
+  kit::drawText(AnswerCountRight - kit::textWidth(text), AnswerCountY, text, White);
 }

@@ -75,7 +75,7 @@ TEST(DesignOption, PuzzlesSaysWhyWhenNothingCanBeDesigned) {
 
 std::vector<std::string> collectDesigned(std::vector<std::string> more) {
   std::vector<std::string> args{"collect", "--count", "3",      "--colors", "RGB",
-                                "--turns", "2",       "--seed", "4",        "--design"};
+                                "--turns", "1",       "--seed", "4",        "--design"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }

@@ -25,7 +25,7 @@ DesignedCollection collectDesigned(unsigned threads, bool designed = true) {
   search.console = &console;
   setStepColors(search, "RG");
   CollectSettings settings;
-  settings.turns = 2;
+  settings.turns = 1;
   settings.threads = threads;
   RandomSource random(4);
   DesignedCollection result;

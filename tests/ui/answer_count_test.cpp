@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "puzzlegen/puzzle.h"
 #include "solver/answers.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/ojama_puzzle.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -27,6 +32,31 @@ TEST(CountShownAnswers, IsZeroForAPuzzleWithoutPairs) {
   Puzzle puzzle;
   puzzle.field = ojamaPuzzle().field;
   EXPECT_EQ(countShownAnswers(solver, puzzle, RuleSet{}), 0);
+}
+
+// A count of two digits or more still ends left of the puzzle field and covers no other label.
+class AnswerCountLabel : public WidgetTest {};
+
+TEST_F(AnswerCountLabel, EndsLeftOfThePuzzleFieldHoweverLong) {
+  // Two red pairs lifted off four reds in column 1: 71 ways to make the group again.
+  Puzzle puzzle;
+  puzzle.colors = {PairColors{Red, Red}, PairColors{Red, Red}};
+  puzzle.placements = {PairPlacement{1, 0}, PairPlacement{1, 0}};
+  UiState& ui = appState().ui;
+  ui.puzzles.items = {puzzle};
+  ASSERT_TRUE(ui.puzzles.showAt(0));
+  refreshAnswerCount(ui);
+  ASSERT_EQ(ui.shownAnswers.count, 71);
+  const std::vector<Label> labels = labelsDrawn();
+  const auto count = std::find_if(labels.begin(), labels.end(), [](const Label& label) {
+    return label.text == "答え 71通り";
+  });
+  ASSERT_NE(count, labels.end());
+  EXPECT_LT(count->x + count->width, 480) << "runs into the puzzle field at x 480";
+  for (const Label& other : labels) {
+    if (&other == &*count) continue;
+    EXPECT_FALSE(count->overlaps(other)) << other.text;
+  }
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST_F(BackgroundWorkTest, PuzzleOnDisplayHasItsAnswersCounted) {
 }
 
 TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFields) {
-  ui().puzzleGenerator.turnCount = 2;
+  ui().puzzleGenerator.turnCount = 1;
   searchFor("RGB");
   tap(kit::key::O);
   EXPECT_TRUE(workRunning(ui()));
@@ -351,7 +351,7 @@ TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFi
 // The generate button whose search finds nothing makes puzzles from the chain field on display:
 // they are the puzzles made last, shown outside the one-answer mode as after T.
 TEST_F(BackgroundWorkTest, GeneratedPuzzlesAreShownOutsideTheOneAnswerMode) {
-  ui().puzzleGenerator.turnCount = 2;
+  ui().puzzleGenerator.turnCount = 1;
   searchFor("RGB");
   tapAndFinish(kit::key::O);
   ASSERT_TRUE(ui().oneAnswer.on);

@@ -17,6 +17,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -75,6 +76,9 @@ class SavedListOpensAgain : public KeptListsTest,
                             public testing::WithParamInterface<ListOnDisplay> {};
 
 TEST_P(SavedListOpensAgain, AsTheSameListByteForByte) {
+  // A short chain with one pair: the one-answer list is designed in moments, even when checked.
+  setStepColors(appState().ui.chainGenerator, "RGB");
+  appState().ui.puzzleGenerator.turnCount = 1;
   for (int key : GetParam().keys) tapAndFinish(key);
   const KeptList before = listOnDisplay(appState().ui);
   ASSERT_EQ(before.kind, GetParam().kind);

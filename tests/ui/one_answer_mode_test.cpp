@@ -122,7 +122,7 @@ class OneAnswerModeTest : public WidgetTest {
 };
 
 TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
   const std::shared_ptr<EndGate> gate = gateTheWorker();
   const OpenAtEnd openAtEnd{gate};
   tap(kit::key::O);
@@ -166,7 +166,7 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
 // O designs: every puzzle listed has exactly one answer for its goal under the mode's rules,
 // some were given extra pieces in their start field, and no start field comes twice.
 TEST_F(OneAnswerModeTest, ListsDesignedPuzzlesEachWithOneAnswerAndNoStartFieldTwice) {
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
   tapAndFinish(kit::key::O);
   ASSERT_TRUE(ui().oneAnswer.on);
   const std::vector<Puzzle>& listed = ui().oneAnswer.puzzles.items;
@@ -200,7 +200,7 @@ TEST_F(OneAnswerModeTest, CaptionGivesTheGoalOfTheOneAnswerPuzzleOnDisplay) {
   ASSERT_NO_FATAL_FAILURE(searchFor("RG", 2));
   tap(kit::key::T);
   ASSERT_GT(shownPuzzle(ui()).pairCount(), 0);
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
   tapAndFinish(kit::key::O);
   ASSERT_TRUE(ui().oneAnswer.on);
   for (int i = 0; i < 3 && i < ui().oneAnswer.puzzles.size(); ++i) {
@@ -213,7 +213,7 @@ TEST_F(OneAnswerModeTest, CaptionGivesTheGoalOfTheOneAnswerPuzzleOnDisplay) {
 }
 
 TEST_F(OneAnswerModeTest, CaptionGivesTheGoalAlsoWhenNoTCameBefore) {
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGBY", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGBY", 1));
   tapAndFinish(kit::key::O);
   ASSERT_TRUE(ui().oneAnswer.on);
   const std::string goal = std::to_string(goalOfOneAnswerPuzzle(0)) + "連鎖するべし";
@@ -247,7 +247,7 @@ TEST_F(OneAnswerModeTest, OBeforeAnySearchStartsNothingAndLeavesTheModeOff) {
 // Escape after puzzles were shown: the mode goes off, and the puzzles made last and the chain
 // field shown before O are on display again.
 TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
   tap(kit::key::T);
   tap(kit::key::Right);
   tap(kit::key::Right);
@@ -272,7 +272,7 @@ TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
 TEST_F(OneAnswerModeTest, NoTwoVisibleLabelsOverlapWhileTheCollectionRuns) {
   tap(kit::key::G);
   tap(kit::key::V);
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
   const std::shared_ptr<EndGate> gate = gateTheWorker();
   const OpenAtEnd openAtEnd{gate};
   ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
@@ -311,7 +311,7 @@ class LabelLayout : public OneAnswerModeTest, public testing::WithParamInterface
 TEST_P(LabelLayout, NoTwoLabelsOverlap) {
   tap(kit::key::G);
   tap(kit::key::V);
-  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 2));
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
   for (int key : GetParam().keys) tapAndFinish(key);
   const std::vector<Label> labels = labelsDrawn();
   ASSERT_GT(labels.size(), 10u);

@@ -11,6 +11,7 @@
 #include "field/field_text.h"
 #include "tests/support/chain_variety.h"
 #include "tests/support/screen_pixels.h"
+#include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/background_work.h"
 #include "ui/frame_drawing.h"
@@ -69,6 +70,9 @@ TEST_F(VariedModeTest, OffAtStartAndEachPressOfVSwitchesIt) {
 TEST_F(VariedModeTest, TheLabelCoversNothingElseOnTheScreen) {
   // Everything the screen can show at once: the real-rules label, chain fields and puzzles, the
   // one-answer mode's mark and answer count.
+  // A short chain with one pair, so that the one-answer puzzles are designed in moments.
+  setStepColors(appState().ui.chainGenerator, "RGB");
+  appState().ui.puzzleGenerator.turnCount = 1;
   tap(kit::key::G);
   tapAndFinish(kit::key::C);
   tap(kit::key::O);
