@@ -25,6 +25,8 @@ PuzzleOrigin shownPuzzleOrigin(const UiState& state) {
 }
 
 bool puzzleFromAnotherChainField(const UiState& state) {
+  // A puzzle the editor or a paste put on display was made from no chain field of a list.
+  if (state.editedGoal && state.editedGoal->puzzle == shownPuzzle(state)) return false;
   const PuzzleOrigin origin = shownPuzzleOrigin(state);
   return origin.chainIndex >= 0 && !(state.chainFields.shown == origin.chainField);
 }

@@ -48,9 +48,8 @@ TEST_F(AnswerCountLabel, EndsLeftOfThePuzzleFieldHoweverLong) {
   refreshAnswerCount(ui);
   ASSERT_EQ(ui.shownAnswers.count, 71);
   const std::vector<Label> labels = labelsDrawn();
-  const auto count = std::find_if(labels.begin(), labels.end(), [](const Label& label) {
-    return label.text == "答え 71通り";
-  });
+  const auto count = std::find_if(labels.begin(), labels.end(),
+                                  [](const Label& label) { return label.text == "答え 71通り"; });
   ASSERT_NE(count, labels.end());
   EXPECT_LT(count->x + count->width, 480) << "runs into the puzzle field at x 480";
   for (const Label& other : labels) {

@@ -24,6 +24,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/puzzle_origin.h"
 
 namespace {
 
@@ -464,6 +465,19 @@ TEST_F(EditorTest, PasteOnTheGeneratorScreenShowsThePuzzleWithItsCount) {
   EXPECT_EQ(ui().shownAnswers.count, 4);
   EXPECT_TRUE(drawsText("答え 4通り"));
   EXPECT_TRUE(drawsText("1連鎖するべし"));
+}
+
+TEST_F(EditorTest, APastedPuzzleNamesNoChainFieldItCameFrom) {
+  // Puzzles made from one chain field, while another is on display: the screen says so.
+  ui().chainFields.items = {twoStepField()};
+  ui().puzzleOrigin = PuzzleOrigin{twoStepField(), 0, 2};
+  ui().chainFields.shown = Field{};
+  ASSERT_TRUE(puzzleFromAnotherChainField(ui()));
+  desk.clipboard = buildPuzzleLink(onePairPuzzle({"R.....", "R....."}, {Red, Red}));
+  tapWithCtrl(kit::key::V);
+  EXPECT_FALSE(puzzleFromAnotherChainField(ui()));
+  EXPECT_FALSE(drawsText("※前の探索の連鎖から"));
+  EXPECT_FALSE(drawsText("※連鎖 1/1 から"));
 }
 
 TEST_F(EditorTest, PastedRubbishSaysWhatWasExpectedAndChangesNothing) {
