@@ -22,7 +22,7 @@ CellCode cellOfDigit(char digit) {
   }
 }
 
-ChainLinkContents refused(std::string reason) {
+ChainLinkContents refusedChainLink(std::string reason) {
   ChainLinkContents contents;
   contents.error = std::move(reason);
   return contents;
@@ -36,17 +36,18 @@ ChainLinkContents readChainLink(std::string_view link) {
     digits = digits.substr(mark + digitsStart.size());
   }
   if (digits.size() != static_cast<std::size_t>(FieldCells)) {
-    return refused("a chain link ends in 78 cell digits, not " + std::to_string(digits.size()));
+    return refusedChainLink("a chain link ends in 78 cell digits, not " +
+                            std::to_string(digits.size()));
   }
   ChainLinkContents contents;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const CellCode cell = cellOfDigit(digits[i]);
-    if (cell == Wall) return refused("a chain link's cells are the digits 0 4 5 6 7");
+    if (cell == Wall) return refusedChainLink("a chain link's cells are the digits 0 4 5 6 7");
     contents.field.at(static_cast<int>(i) % FieldColumns + 1,
                       FieldRows - static_cast<int>(i) / FieldColumns) = cell;
   }
   if (!isSettled(contents.field)) {
-    return refused("a piece of the chain link floats above an empty cell");
+    return refusedChainLink("a piece of the chain link floats above an empty cell");
   }
   return contents;
 }

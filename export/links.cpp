@@ -2,10 +2,9 @@
 
 #include <string_view>
 
-namespace {
+#include "export/link_alphabet.h"
 
-constexpr std::string_view alphabet =
-    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+namespace {
 
 bool isEmptyOrColor(CellCode code) {
   return code >= Empty && code <= Yellow;
@@ -33,12 +32,12 @@ char chainCellDigit(CellCode code) {
 
 char fieldPairChar(CellCode left, CellCode right) {
   if (!isEmptyOrColor(left) || !isEmptyOrColor(right)) return '0';
-  return alphabet[8 * left + right];
+  return LinkAlphabet[8 * left + right];
 }
 
 std::string pairCode(CellCode color1, CellCode color2) {
   if (!isColor(color1) || !isColor(color2)) return "00";
-  return {alphabet[2 * (color1 - 1) + 12 * (color2 - 1)], '1'};
+  return {LinkAlphabet[2 * (color1 - 1) + 12 * (color2 - 1)], '1'};
 }
 
 std::string prefixPuzzleLink(const std::string& body) {

@@ -2,17 +2,16 @@
 
 #include <optional>
 
+#include "export/link_alphabet.h"
 #include "puzzlegen/puzzle_goal.h"
 
 namespace {
 
-constexpr std::string_view alphabet =
-    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view pairsEnd = "__u0";
 constexpr std::size_t FieldCodeLength = FieldRows * FieldColumns / 2;  // a character per two cells
 
 std::optional<int> alphabetIndex(char character) {
-  const std::size_t at = alphabet.find(character);
+  const std::size_t at = LinkAlphabet.find(character);
   if (at == std::string_view::npos) return std::nullopt;
   return static_cast<int>(at);
 }
@@ -39,7 +38,7 @@ std::optional<PairColors> readPair(std::string_view code) {
   return PairColors{Red + *index % 12 / 2, Red + *index / 12};
 }
 
-PuzzleLinkContents refused(std::string reason) {
+PuzzleLinkContents refusedPuzzleLink(std::string reason) {
   PuzzleLinkContents contents;
   contents.error = std::move(reason);
   return contents;
@@ -56,24 +55,28 @@ PuzzleLinkContents readPuzzleLink(std::string_view link) {
   const std::size_t pairsStop = body.rfind(pairsEnd);
   if (fieldEnd == std::string_view::npos || pairsStop == std::string_view::npos ||
       pairsStop < fieldEnd + 1 || pairsStop + pairsEnd.size() + 1 != body.size()) {
-    return refused("not a puzzle link: expected FIELD_PAIRS__u0 and a closing digit");
+    return refusedPuzzleLink("not a puzzle link: expected FIELD_PAIRS__u0 and a closing digit");
   }
   PuzzleLinkContents contents;
   const std::string_view fieldCode = body.substr(0, fieldEnd);
   if (fieldCode.size() > FieldCodeLength || !readField(fieldCode, contents.field)) {
-    return refused("the field code of the puzzle link is not one of a 6 x 13 field of colours");
+    return refusedPuzzleLink(
+        "the field code of the puzzle link is not one of a 6 x 13 field of colours");
   }
   const std::string_view pairCodes = body.substr(fieldEnd + 1, pairsStop - fieldEnd - 1);
-  if (pairCodes.size() % 2 != 0) return refused("the pairs of the puzzle link are cut short");
+  if (pairCodes.size() % 2 != 0)
+    return refusedPuzzleLink("the pairs of the puzzle link are cut short");
   for (std::size_t at = 0; at < pairCodes.size(); at += 2) {
     const std::optional<PairColors> pair = readPair(pairCodes.substr(at, 2));
-    if (!pair) return refused("the puzzle link holds a pair code that is no pair of colours");
+    if (!pair)
+      return refusedPuzzleLink("the puzzle link holds a pair code that is no pair of colours");
     contents.pairs.push_back(*pair);
   }
   const char digit = body.back();
   const int goal = digit - '0';
   if (goal < 1 || goal > longestGoal(static_cast<int>(contents.pairs.size()))) {
-    return refused("the closing digit of the puzzle link asks for no chain length there can be");
+    return refusedPuzzleLink(
+        "the closing digit of the puzzle link asks for no chain length there can be");
   }
   contents.goal = goal;
   return contents;

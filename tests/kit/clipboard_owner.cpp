@@ -10,7 +10,7 @@
 
 namespace {
 
-Display* asDisplay(void* display) {
+Display* ownersDisplay(void* display) {
   return static_cast<Display*>(display);
 }
 
@@ -33,13 +33,13 @@ ClipboardOwner::~ClipboardOwner() {
   stop_ = true;
   if (server_.joinable()) server_.join();
   if (display_ != nullptr) {
-    XDestroyWindow(asDisplay(display_), window_);
-    XCloseDisplay(asDisplay(display_));
+    XDestroyWindow(ownersDisplay(display_), window_);
+    XCloseDisplay(ownersDisplay(display_));
   }
 }
 
 void ClipboardOwner::serve() {
-  Display* x = asDisplay(display_);
+  Display* x = ownersDisplay(display_);
   const Atom targets = XInternAtom(x, "TARGETS", False);
   const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
   while (!stop_) {
