@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "kit/kit.h"
-#include "ui/screen_colors.h"
+#include "picture/screen_colors.h"
 
 namespace {
 

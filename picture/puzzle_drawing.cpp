@@ -4,12 +4,10 @@
 
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
+#include "picture/screen_colors.h"
 #include "puzzlegen/puzzle_goal.h"
 
 namespace {
-
-constexpr kit::Color White = 0xFFFFFF;
-constexpr kit::Color FirstPairYellow = 0xFFEE66;
 
 // Offsets from the goal's corner, as the layout above gives them.
 constexpr int NumberTop = 26;
@@ -33,12 +31,12 @@ void drawPairs(const PieceImages& images, int x, int y, const std::vector<PairCo
 // small arrow pointing down at its box.
 void drawPairNumbers(int x, int y, int pairCount) {
   for (int k = 0; k < pairCount; ++k) {
-    const kit::Color color = k == 0 ? FirstPairYellow : White;
+    const kit::Color color = k == 0 ? HighlightYellow : White;
     kit::drawFormattedText(x + PairStep * k + 5, y, color, "%d", k + 1);
   }
   const int arrowTip = y - NumberTop + PairTop - 2;
   kit::drawTriangle(x + 4, arrowTip - 4, x + PairWidth - 4, arrowTip - 4, x + PairWidth / 2,
-                    arrowTip, FirstPairYellow);
+                    arrowTip, HighlightYellow);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "picture/screen_colors.h"
+
 namespace {
 
 constexpr int Margin = 10;
 constexpr kit::Color NumberBlue = 0x88CCFF;
-constexpr kit::Color CountWhite = 0xFFFFFF;
 
 // A sheet's cell: the number's line, the puzzle below it, the answer count's line under that.
 constexpr int CellWidth = PuzzleFieldWidth + 3 * Margin;
@@ -44,8 +45,8 @@ std::unique_ptr<kit::Canvas> sheetPicture(const PieceImages& images,
     kit::drawFormattedText(x, y, NumberBlue, "#%d", entry.number);
     drawPuzzle(images, x, y + NumberLine, entry.puzzle);
     if (entry.answers) {
-      kit::drawFormattedText(x, y + NumberLine + PuzzleHeight + Margin / 2, CountWhite,
-                             "答え %lld通り", static_cast<long long>(*entry.answers));
+      kit::drawFormattedText(x, y + NumberLine + PuzzleHeight + Margin / 2, White, "答え %lld通り",
+                             static_cast<long long>(*entry.answers));
     }
   }
   return canvas;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "picture/screen_colors.h"
 #include "puzzlegen/puzzle.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
 #include "ui/editor.h"
-#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {

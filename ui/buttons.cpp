@@ -6,9 +6,9 @@
 #include "export/links.h"
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
+#include "picture/screen_colors.h"
 #include "ui/background_work.h"
 #include "ui/commands.h"
-#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {

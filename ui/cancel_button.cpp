@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "kit/kit.h"
-#include "ui/screen_colors.h"
+#include "picture/screen_colors.h"
 
 namespace {
 

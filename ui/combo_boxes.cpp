@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "kit/kit.h"
+#include "picture/screen_colors.h"
 #include "ui/buttons.h"
-#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {

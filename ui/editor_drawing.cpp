@@ -7,9 +7,9 @@
 #include "field/pair_landing.h"
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
+#include "picture/screen_colors.h"
 #include "ui/editor.h"
 #include "ui/editor_layout.h"
-#include "ui/screen_colors.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -20,7 +20,6 @@ namespace {
 constexpr kit::Color SwatchGrey = 0x888888;
 constexpr kit::Color ButtonGrey = 0xAAAAAA;
 constexpr kit::Color WarningOrange = 0xFFAA44;
-constexpr kit::Color AnswerYellow = 0xFFEE66;
 
 void drawBox(const layout::Box& box, kit::Color color) {
   kit::drawBox(box.x, box.y, box.x + box.w, box.y + box.h, color);
@@ -121,7 +120,7 @@ void drawAnswerShown(const Editor& editor) {
     if (!placements.empty()) placements += ',';
     placements += std::to_string(placement.column) + ':' + std::to_string(placement.rotation);
   }
-  kit::drawFormattedText(layout::TextX, layout::AnswerY, AnswerYellow, "答え %d/%d: %s",
+  kit::drawFormattedText(layout::TextX, layout::AnswerY, HighlightYellow, "答え %d/%d: %s",
                          editor.answerShown + 1, static_cast<int>(editor.answers.list.size()),
                          placements.c_str());
 }

@@ -3,9 +3,9 @@
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
 #include "picture/puzzle_drawing.h"
+#include "picture/screen_colors.h"
 #include "play/play_session.h"
 #include "ui/play_view.h"
-#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/puzzle_caption_drawing.h"
 
 #include "kit/kit.h"
+#include "picture/screen_colors.h"
 #include "ui/puzzle_origin.h"
-#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {

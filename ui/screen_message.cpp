@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "kit/kit.h"
+#include "picture/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {
 
-constexpr kit::Color MessageYellow = 0xFFEE66;
 constexpr int MessageX = 40;
 constexpr int MessageY = 12;
 
@@ -30,5 +30,5 @@ void expireScreenMessage(UiState& state) {
 
 void drawScreenMessage(const UiState& state) {
   if (state.screenMessage.text.empty()) return;
-  kit::drawText(MessageX, MessageY, state.screenMessage.text, MessageYellow);
+  kit::drawText(MessageX, MessageY, state.screenMessage.text, HighlightYellow);
 }

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "kit/kit.h"
+#include "picture/screen_colors.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
-#include "ui/screen_colors.h"
 #include "ui/ui_state.h"
 
 namespace {

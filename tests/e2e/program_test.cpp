@@ -660,6 +660,17 @@ INSTANTIATE_TEST_SUITE_P(Counts, ChainCountPickTest, ::testing::Values(1, 6, 8),
                            return "Count" + std::to_string(info.param);
                          });
 
+// The program started with the seed given.
+template <int Seed>
+class SeededProgram : public ProgramTest {
+ protected:
+  Launch launch() const override {
+    Launch seeded = withChosenHosts({});
+    seeded.arguments = {"--seed", std::to_string(Seed)};
+    return seeded;
+  }
+};
+
 // --- A long search ---------------------------------------------------------------------------
 
 constexpr std::uint32_t WorkPanel = 0x202050;
@@ -779,14 +790,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
 // from the third of a hundred chain fields, so it shows long before the work ends however slowly
 // the machine runs (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 3 --design`
 // lists the same puzzles).
-class OneAnswerProgramTest : public ProgramTest {
- protected:
-  Launch launch() const override {
-    Launch seeded = withChosenHosts({});
-    seeded.arguments = {"--seed", "3"};
-    return seeded;
-  }
-};
+using OneAnswerProgramTest = SeededProgram<3>;
 
 TEST_F(OneAnswerProgramTest, ShowsAPuzzleWhileTheCollectionRuns) {
   ASSERT_TRUE(
@@ -846,14 +850,7 @@ std::vector<std::string> outputLinesOf(const std::string& command) {
   return lines;
 }
 
-class SeededProgramTest : public ProgramTest {
- protected:
-  Launch launch() const override {
-    Launch seeded = withChosenHosts({});
-    seeded.arguments = {"--seed", "12345"};
-    return seeded;
-  }
-};
+using SeededProgramTest = SeededProgram<12345>;
 
 TEST_F(SeededProgramTest, FirstGenerationIsTheCommandLinesGenerateWithThatSeed) {
   ASSERT_FALSE(program_->consoleLines().empty()) << report();
