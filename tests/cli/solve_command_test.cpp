@@ -110,10 +110,10 @@ TEST(SolveCommand, EveryLineIsAnAnswerAndTheirNumberIsTheCount) {
 }
 
 TEST(SolveCommand, TooManyAnswersToListAreOnlyCounted) {
-  // Six pairs on the empty field, the last one to fire a single step: millions of ways.
-  const CliRun run = runCommandLine(solve(Field{}, "RG,BY,RG,BY,RG,RR", {"--chain", "1"}));
+  // Six red-green pairs on the empty field, a single step to fire: millions of ways.
+  const CliRun run = runCommandLine(solve(Field{}, "RG,RG,RG,RG,RG,RG", {"--chain", "1"}));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "answers 6795976\n");
+  EXPECT_EQ(run.out, "answers 6983420\n");
   // On a slow machine progress lines may come first; the note is the one other line.
   std::istringstream lines(run.err);
   std::vector<std::string> notes;

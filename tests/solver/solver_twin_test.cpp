@@ -12,6 +12,7 @@
 #include "tests/support/field_picture.h"
 #include "tests/support/random_fields.h"
 #include "tests/support/sample_fields.h"
+#include "tests/support/sanitized_build.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct ChainFieldCase {
 
 class ChainFieldTwin : public testing::TestWithParam<ChainFieldCase> {};
 
-TEST_P(ChainFieldTwin, AgreesOnEveryEighthPuzzle) {
+TEST_P(ChainFieldTwin, AgreesOnASampleOfPuzzles) {
   const ChainFieldCase& c = GetParam();
   const std::vector<Field> fields = chainFields(c.seed, c.colors);
   ASSERT_GT(fields.size(), c.field);
@@ -55,8 +56,10 @@ TEST_P(ChainFieldTwin, AgreesOnEveryEighthPuzzle) {
     generator.turnCount = turns;
     RandomSource random(c.seed);
     generatePuzzles(generator, random);
-    // Every eighth puzzle keeps the run short.
-    for (std::size_t k = 0; k < generator.puzzles.size(); k += 8) {
+    // Every eighth puzzle keeps the run short; every twenty-fourth under the sanitizers, where
+    // the brute-force twin is slowest.
+    const std::size_t stride = SanitizedBuild ? 24 : 8;
+    for (std::size_t k = 0; k < generator.puzzles.size(); k += stride) {
       const Puzzle& puzzle = generator.puzzles[k];
       for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
         ASSERT_NO_FATAL_FAILURE(
