@@ -87,6 +87,7 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int p
     for (int lane = 0; lane < FieldColumns; ++lane)
       previousTops[lane] = static_cast<std::uint8_t>(std::bit_width(group[lane]));
   }
+  const LaneWords ownRows = own.words();
   for (int column = 1; column <= FieldColumns; ++column) {
     ColumnCandidateBits bits = fittingInColumn(masks, board, column);
     if (previous != NoPreviousGroup) {
@@ -94,6 +95,11 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int p
       bits[0] &= lifting[0];
       bits[1] &= lifting[1];
     }
+    if ((bits[0] | bits[1]) == 0) continue;
+    // Most candidates that touch their colour do so right under or over the room they make.
+    const ColumnCandidateBits touching = touchingOwnInColumn(masks, ownRows, column);
+    bits[0] &= ~touching[0];
+    bits[1] &= ~touching[1];
     for (int word = 0; word < 2; ++word) {
       for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
         const int index = (column - 1) * CandidatesPerColumn + word * 64 + std::countr_zero(rest);

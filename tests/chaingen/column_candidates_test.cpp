@@ -1,6 +1,7 @@
 // The candidates of a column looked up as masks against the plain tests, candidate by
 // candidate: those that fit (canInsertShape, and under the real rules the two cells kept empty)
-// on many random heights and the edge heights, and those that lift a piece of a group.
+// on many random heights and the edge heights, those that lift a piece of a group, and those
+// whose group touches its colour right under or over it.
 
 #include "chaingen/column_candidates.h"
 
@@ -14,6 +15,7 @@
 #include "chaingen/tetromino.h"
 #include "chaingen/varied_levels.h"
 #include "field/field_text.h"
+#include "field/groups.h"
 #include "rules/real_rules.h"
 
 namespace {
@@ -108,6 +110,58 @@ TEST(ColumnCandidates, TheLookedUpLiftsAreThePlainLifts) {
       for (int k = 0; k < CandidatesPerColumn; ++k) {
         const int index = (column - 1) * CandidatesPerColumn + k;
         ASSERT_EQ(hasBit(bits, k), liftsPlainly(index, tops)) << "candidate " << index;
+      }
+    }
+  }
+}
+
+// The plain test: after the insertion a piece of the group's colour lies right under or right
+// over the new pieces in a column the candidate covers.
+bool touchesOverOrUnderPlainly(Field grown, int index, CellCode color) {
+  const ShapeCandidate candidate = candidateAt(index);
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    const int column = candidate.column + entry;
+    const int start = candidate.baseRow + part.rowOffset;
+    if (start > 1 && grown.at(column, start - 1) == color) return true;
+    if (grown.at(column, start + part.count) == color) return true;
+  }
+  return false;
+}
+
+TEST(ColumnCandidates, TheLookedUpTouchesAreThePlainTouches) {
+  std::mt19937 random(9);
+  std::uniform_int_distribution<int> height(0, FieldRows);
+  std::uniform_int_distribution<int> colour(Red, Yellow);
+  for (int i = 0; i < 300; ++i) {
+    Field field;
+    for (int column = 1; column <= FieldColumns; ++column) {
+      for (int row = 1, top = height(random); row <= top; ++row)
+        field.at(column, row) = static_cast<CellCode>(colour(random));
+    }
+    Bitboard board;
+    ASSERT_TRUE(toBitboard(field, board));
+    const LaneWords reds = board.codes[codeSlot(Red)].words();
+    for (int column = 1; column <= FieldColumns; ++column) {
+      const ColumnCandidateBits bits =
+          touchingOwnInColumn(columnCandidateMasks(false), reds, column);
+      for (int k = 0; k < CandidatesPerColumn; ++k) {
+        const int index = (column - 1) * CandidatesPerColumn + k;
+        const ShapeCandidate candidate = candidateAt(index);
+        if (!canInsertShape(field, candidate.column, candidate.baseRow, candidate.shape)) continue;
+        Field grown = field;
+        insertShape(grown, candidate.column, candidate.baseRow, candidate.shape, Red);
+        ASSERT_EQ(hasBit(bits, k), touchesOverOrUnderPlainly(grown, index, Red))
+            << "candidate " << index << " on " << fieldText(field);
+        // What makes leaving them out safe: their red group has more than four pieces.
+        if (hasBit(bits, k)) {
+          VisitGrid grid;
+          const int start =
+              candidate.baseRow + tetrominoShapes[candidate.shape].columns[0].rowOffset;
+          ASSERT_GT(countGroup(grown, candidate.column, start, Red, grid), 4)
+              << "candidate " << index;
+        }
       }
     }
   }
