@@ -30,6 +30,7 @@ using ColumnCandidateTable =
 // The start rows of the shape entries lie in rows 1-8 (base rows 1-6, offsets up to 2), so the
 // cells right under and over an entry's room lie in rows 1-8 before the insertion too; a
 // column's pieces of one colour there are looked up four rows at a time.
+inline constexpr int HighestEntryStart = 8;
 inline constexpr int TouchRowsPerLookup = 4;
 inline constexpr int TouchLookups = 2;
 

@@ -1,5 +1,6 @@
 #include "chaingen/varied_levels.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -36,6 +37,27 @@ bool liftsUnder(const ShapeCandidate& candidate, const std::array<int, 17>& tops
     const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
     if (part.count == 0) break;
     if (candidate.baseRow + part.rowOffset <= tops[candidate.column + entry]) return true;
+  }
+  return false;
+}
+
+// False when no candidate can lift a piece of the previous group without touching a piece of
+// its colour right under or over it: a candidate lifts a piece in a column it covers when it
+// starts at or under the group's top there, and keeps apart there only when neither its start
+// row nor the row under it holds its colour (touchingOwnInColumn). Every entry starts at row 8
+// or lower. A column where a group of the level's colour (X) was inserted last, rows 4-5:
+//   5 X                  5 X
+//   4 X                  4 X
+//   3 o  <- start 3      3 o
+//   2 o                  2 X
+//   1 X                  1 X
+//   one start row        none: each start row holds X or has X right under it
+bool someLiftKeepsApart(const std::array<std::uint8_t, 16>& previousTops, const LaneWords& own) {
+  for (int lane = 0; lane < FieldColumns; ++lane) {
+    const int top = std::min<int>(previousTops[lane], HighestEntryStart);
+    const unsigned startRows = (1u << top) - 1;  // bit r - 1: row r, at or under the top
+    const unsigned apart = ~(own[lane] | own[lane] << 1u);
+    if ((startRows & apart) != 0) return true;
   }
   return false;
 }
@@ -88,6 +110,7 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int p
       previousTops[lane] = static_cast<std::uint8_t>(std::bit_width(group[lane]));
   }
   const LaneWords ownRows = own.words();
+  if (previous != NoPreviousGroup && !someLiftKeepsApart(previousTops, ownRows)) return;
   for (int column = 1; column <= FieldColumns; ++column) {
     ColumnCandidateBits bits = fittingInColumn(masks, board, column);
     if (previous != NoPreviousGroup) {
