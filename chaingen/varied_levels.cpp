@@ -5,9 +5,11 @@
 #include <bit>
 #include <cstring>
 
+#include "chaingen/candidate_shuffle.h"
 #include "chaingen/tetromino.h"
 #include "field/bitboard_groups.h"
 #include "field/groups.h"
+#include "random/shuffle.h"
 #include "rules/real_rules.h"
 
 namespace {
@@ -94,6 +96,10 @@ bool PlainLevels::exposed(const Field& grown, int index) const {
   return groupIsExposed(grown, candidate.column, startRowOf(candidate), grid);
 }
 
+void PlainLevels::shuffle(RandomSource& random, KeptCandidates& kept) const {
+  randomShuffle(random, kept);
+}
+
 std::string PlainLevels::keyOf(const Field& board) const {
   return std::string(board.cells.begin(), board.cells.end());
 }
@@ -139,11 +145,16 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int p
 bool BitboardLevels::grow(const Bitboard& board, int index, CellCode color, Bitboard& grown) const {
   const int slot = codeSlot(color);
   const PlacementCells& cells = table.cells[index];
-  grown = board;
-  insertPlacement(grown, table.fits[index], cells, slot);
-  std::array<Lanes, CodeSlots> others = grown.codes;
-  others[slot] = others[slot].without(cells.group);
-  return !anyGroupOfFour(others);
+  // The codes lifted, the new group not yet in: most candidates fail the test of the other
+  // groups, and the board is only written for those that pass.
+  std::array<Lanes, CodeSlots> lifted;
+  for (int code = 0; code < CodeSlots; ++code) lifted[code] = liftedCode(board.codes[code], cells);
+  if (anyGroupOfFour(lifted)) return false;
+  grown.codes = lifted;
+  grown.codes[slot] |= cells.group;
+  grown.heights = board.heights;
+  raiseHeights(grown.heights, table.fits[index]);
+  return true;
 }
 
 bool BitboardLevels::exposed(const Bitboard& grown, int index) const {
@@ -151,6 +162,10 @@ bool BitboardLevels::exposed(const Bitboard& grown, int index) const {
   // pieces is empty.
   const Lanes empty = fieldCells().without(occupiedCells(grown));
   return !(table.cells[index].group & empty.rowsDown<2>()).isZero();
+}
+
+void BitboardLevels::shuffle(RandomSource& random, KeptCandidates& kept) const {
+  shuffleShortList<CandidateCount>(kept, random);
 }
 
 std::string BitboardLevels::keyOf(const Bitboard& board) const {

@@ -17,6 +17,7 @@
 #include "chaingen/column_candidates.h"
 #include "field/bitboard.h"
 #include "field/field.h"
+#include "random/random_source.h"
 
 // The candidates a level keeps, by index.
 using KeptCandidates = std::vector<std::uint16_t>;
@@ -37,6 +38,8 @@ struct PlainLevels {
   // True when the group just inserted by the candidate shows a piece with an empty cell two rows
   // higher (groupIsExposed).
   bool exposed(const Field& grown, int index) const;
+  // Puts the kept candidates into random order (randomShuffle).
+  void shuffle(RandomSource& random, KeptCandidates& kept) const;
   Field toField(const Field& board) const { return board; }
   // The board as text that tells it from every other board.
   std::string keyOf(const Field& board) const;
@@ -51,6 +54,8 @@ struct BitboardLevels {
                       KeptCandidates& kept) const;
   bool grow(const Bitboard& board, int index, CellCode color, Bitboard& grown) const;
   bool exposed(const Bitboard& grown, int index) const;
+  // The same order from the same draws as PlainLevels::shuffle, without a division per draw.
+  void shuffle(RandomSource& random, KeptCandidates& kept) const;
   Field toField(const Bitboard& board) const { return ::toField(board); }
   std::string keyOf(const Bitboard& board) const;
 };

@@ -18,7 +18,6 @@
 #include "chaingen/search_console.h"
 #include "chaingen/varied_chain_search.h"
 #include "chaingen/varied_levels.h"
-#include "random/shuffle.h"
 
 template <typename Levels>
 class VariedWalk {
@@ -76,7 +75,7 @@ class VariedWalk {
     const CellCode color = generator_.stepColors[generator_.chainCount - 1 - depth];
     KeptCandidates& kept = kept_[static_cast<std::size_t>(depth)];
     levels_.keepCandidates(board, color, previous, kept);
-    randomShuffle(random_, kept);
+    levels_.shuffle(random_, kept);
     const bool lastLevel = depth + 1 == generator_.chainCount;
     Board grown;
     for (const std::uint16_t index : kept) {
