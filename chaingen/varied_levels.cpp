@@ -43,31 +43,50 @@ bool liftsUnder(const ShapeCandidate& candidate, const std::array<int, 17>& tops
   return false;
 }
 
-// False when no candidate can lift a piece of the previous group without touching a piece of
-// its colour right under or over it: a candidate lifts a piece in a column it covers when it
-// starts at or under the group's top there, and keeps apart there only when neither its start
-// row nor the row under it holds its colour (touchingOwnInColumn). Every entry starts at row 8
-// or lower. A column where a group of the level's colour (X) was inserted last, rows 4-5:
+// True when a candidate of the next level, of colour X, can lift a piece of the group just
+// inserted without touching a piece of its colour right under or over it (where
+// touchingOwnInColumn finds it): it lifts a piece in a column it covers when it starts at or
+// under the group's top there, and keeps apart there only when neither its start row nor the
+// row under it holds X. Every entry starts at row 8 or lower. A column of the new group (here
+// of colour X too), its top in row 5:
 //   5 X                  5 X
 //   4 X                  4 X
 //   3 o  <- start 3      3 o
 //   2 o                  2 X
 //   1 X                  1 X
 //   one start row        none: each start row holds X or has X right under it
-bool someLiftKeepsApart(const std::array<std::uint8_t, 16>& previousTops, const LaneWords& own) {
+// Where no column of the group has a start row, the next level keeps no candidate: the group
+// would be left standing, or the group of X touch its colour.
+bool nextLevelCanLift(const LaneWords& group, const LaneWords& nextColor) {
   for (int lane = 0; lane < FieldColumns; ++lane) {
-    const int top = std::min<int>(previousTops[lane], HighestEntryStart);
+    const int top = std::min<int>(std::bit_width(group[lane]), HighestEntryStart);
     const unsigned startRows = (1u << top) - 1;  // bit r - 1: row r, at or under the top
-    const unsigned apart = ~(own[lane] | own[lane] << 1u);
+    const unsigned apart = ~(nextColor[lane] | nextColor[lane] << 1u);
     if ((startRows & apart) != 0) return true;
+  }
+  return false;
+}
+
+// nextLevelCanLift on the grown field, cell by cell.
+bool nextLevelCanLiftPlainly(Field& grown, const ShapeCandidate& candidate, CellCode nextColor) {
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    const int column = candidate.column + entry;
+    const int top = candidate.baseRow + part.rowOffset + part.count - 1;
+    for (int start = 1; start <= std::min(top, HighestEntryStart); ++start) {
+      if (grown.at(column, start) != nextColor &&
+          (start == 1 || grown.at(column, start - 1) != nextColor))
+        return true;
+    }
   }
   return false;
 }
 
 }  // namespace
 
-void PlainLevels::keepCandidates(const Field& board, CellCode color, int previous,
-                                 KeptCandidates& kept) const {
+void PlainLevels::keepCandidates(const Field& board, CellCode color, CellCode nextColor,
+                                 int previous, KeptCandidates& kept) const {
   kept.clear();
   const std::array<int, 17> previousTops = groupTops(previous);
   for (int index = 0; index < CandidateCount; ++index) {
@@ -79,6 +98,7 @@ void PlainLevels::keepCandidates(const Field& board, CellCode color, int previou
     if (realRules && !realRuleCellsEmpty(grown)) continue;
     VisitGrid grid;
     if (countGroup(grown, candidate.column, startRowOf(candidate), color, grid) > 4) continue;
+    if (nextColor != Empty && !nextLevelCanLiftPlainly(grown, candidate, nextColor)) continue;
     kept.push_back(static_cast<std::uint16_t>(index));
   }
 }
@@ -104,8 +124,8 @@ std::string PlainLevels::keyOf(const Field& board) const {
   return std::string(board.cells.begin(), board.cells.end());
 }
 
-void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int previous,
-                                    KeptCandidates& kept) const {
+void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, CellCode nextColor,
+                                    int previous, KeptCandidates& kept) const {
   kept.clear();
   const Lanes own = board.codes[codeSlot(color)];
   // Per column, the highest row of the previous group there (0: none).
@@ -116,7 +136,7 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int p
       previousTops[lane] = static_cast<std::uint8_t>(std::bit_width(group[lane]));
   }
   const LaneWords ownRows = own.words();
-  if (previous != NoPreviousGroup && !someLiftKeepsApart(previousTops, ownRows)) return;
+  const int nextSlot = nextColor == Empty ? -1 : codeSlot(nextColor);
   for (int column = 1; column <= FieldColumns; ++column) {
     ColumnCandidateBits bits = fittingInColumn(masks, board, column);
     if (previous != NoPreviousGroup) {
@@ -135,7 +155,13 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, int p
         const PlacementCells& cells = table.cells[index];
         // The group lies within rows 1-9 and is connected: it has more than four pieces
         // exactly when a piece of its colour touches it.
-        if (!(cells.border & liftedCode(own, cells)).isZero()) continue;
+        const Lanes ownLifted = liftedCode(own, cells);
+        if (!(cells.border & ownLifted).isZero()) continue;
+        if (nextSlot >= 0) {
+          const Lanes next = nextColor == color ? ownLifted | cells.group
+                                                : liftedCode(board.codes[nextSlot], cells);
+          if (!nextLevelCanLift(cells.group.words(), next.words())) continue;
+        }
         kept.push_back(static_cast<std::uint16_t>(index));
       }
     }
