@@ -9,7 +9,7 @@
 // four standing, and the field would hold a second group of four. Where a level follows, it
 // also looks one level ahead: a candidate under whose group the next level has no start row to
 // lift a piece without touching its own colour leads to an empty level and is not kept. With
-// one colour several times in a row that spares most levels (five reds: nine of ten).
+// one colour several times in a row that spares most levels (five reds: more than half).
 
 #include <cstdint>
 #include <string>
