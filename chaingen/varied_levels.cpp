@@ -57,14 +57,14 @@ bool liftsUnder(const ShapeCandidate& candidate, const std::array<int, 17>& tops
 //   one start row        none: each start row holds X or has X right under it
 // Where no column of the group has a start row, the next level keeps no candidate: the group
 // would be left standing, or the group of X touch its colour.
-bool nextLevelCanLift(const LaneWords& group, const LaneWords& nextColor) {
-  for (int lane = 0; lane < FieldColumns; ++lane) {
-    const int top = std::min<int>(std::bit_width(group[lane]), HighestEntryStart);
-    const unsigned startRows = (1u << top) - 1;  // bit r - 1: row r, at or under the top
-    const unsigned apart = ~(nextColor[lane] | nextColor[lane] << 1u);
-    if ((startRows & apart) != 0) return true;
-  }
-  return false;
+bool nextLevelCanLift(Lanes group, Lanes nextColor, Lanes entryStartRows) {
+  // Each lane's rows at or under its top piece: the group's rows smeared down, 1 + 2 + 4 + 8
+  // rows at a time.
+  Lanes underTop = group | group.rowsDown<1>();
+  underTop = underTop | underTop.rowsDown<2>();
+  underTop = underTop | underTop.rowsDown<4>();
+  underTop = underTop | underTop.rowsDown<8>();
+  return !(underTop & entryStartRows).without(nextColor | nextColor.rowsUp<1>()).isZero();
 }
 
 // nextLevelCanLift on the grown field, cell by cell.
@@ -137,13 +137,18 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, CellC
   }
   const LaneWords ownRows = own.words();
   const int nextSlot = nextColor == Empty ? -1 : codeSlot(nextColor);
+  constexpr std::uint16_t startRows = (1u << HighestEntryStart) - 1;
+  const Lanes entryStartRows =
+      lanesOf({startRows, startRows, startRows, startRows, startRows, startRows, 0, 0});
   for (int column = 1; column <= FieldColumns; ++column) {
-    ColumnCandidateBits bits = fittingInColumn(masks, board, column);
+    ColumnCandidateBits bits{~std::uint64_t{0}, ~std::uint64_t{0}};
     if (previous != NoPreviousGroup) {
-      const ColumnCandidateBits lifting = liftingInColumn(masks, previousTops, column);
-      bits[0] &= lifting[0];
-      bits[1] &= lifting[1];
+      bits = liftingInColumn(masks, previousTops, column);
+      if ((bits[0] | bits[1]) == 0) continue;
     }
+    const ColumnCandidateBits fitting = fittingInColumn(masks, board, column);
+    bits[0] &= fitting[0];
+    bits[1] &= fitting[1];
     if ((bits[0] | bits[1]) == 0) continue;
     // Most candidates that touch their colour do so right under or over the room they make.
     const ColumnCandidateBits touching = touchingOwnInColumn(masks, ownRows, column);
@@ -160,7 +165,7 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, CellC
         if (nextSlot >= 0) {
           const Lanes next = nextColor == color ? ownLifted | cells.group
                                                 : liftedCode(board.codes[nextSlot], cells);
-          if (!nextLevelCanLift(cells.group.words(), next.words())) continue;
+          if (!nextLevelCanLift(cells.group, next, entryStartRows)) continue;
         }
         kept.push_back(static_cast<std::uint16_t>(index));
       }
