@@ -39,6 +39,7 @@ std::unique_ptr<ColumnCandidateMasks> buildMasks(const CandidateTable& table) {
           if (value >= least && value <= most) setBit(masks->fitAtHeight[column][entry][value], k);
           // The entry starts at row least + 1.
           if (covers && least + 1 <= value) setBit(masks->startAtOrBelow[column][entry][value], k);
+          if (covers && least + 1 > value) setBit(masks->startAbove[column][entry][value], k);
         }
         if (covers) setTouching(*masks, column, entry, least + 1, k);
       }

@@ -47,6 +47,8 @@ struct ColumnCandidateMasks {
   ColumnCandidateTable fitAtHeight;
   // The candidates whose entry covers a column and starts at this row or lower there.
   ColumnCandidateTable startAtOrBelow;
+  // The candidates whose entry covers a column and starts above this row there.
+  ColumnCandidateTable startAbove;
   // The candidates whose entry covers a column and has a piece of the pattern right under its
   // room or right over it (the piece its start row lifts): the group inserted there touches it.
   ColumnTouchTable touchingInRows;
@@ -103,18 +105,26 @@ inline ColumnCandidateBits touchingOwnInColumn(const ColumnCandidateMasks& masks
   return bits;
 }
 
+// The candidates of field column `column` (1-6) of which some entry passes the check of
+// `byRow` (startAtOrBelow, startAbove) at the row given for the column it covers; rows has an
+// entry per column from 1 on.
+inline ColumnCandidateBits anyEntryAtRow(const ColumnCandidateTable& byRow,
+                                         const std::array<std::uint8_t, 16>& rows, int column) {
+  const auto& byEntry = byRow[static_cast<std::size_t>(column - 1)];
+  ColumnCandidateBits bits{};
+  for (int entry = 0; entry < 4; ++entry) {
+    const ColumnCandidateBits& passing =
+        byEntry[static_cast<std::size_t>(entry)]
+               [rows[static_cast<std::size_t>(column - 1 + entry)]];
+    bits[0] |= passing[0];
+    bits[1] |= passing[1];
+  }
+  return bits;
+}
+
 // The candidates of field column `column` (1-6) that lift a cell at or under tops[c - 1] in a
 // column c they cover; tops has an entry per column from 1 on, 0 where nothing is to be lifted.
 inline ColumnCandidateBits liftingInColumn(const ColumnCandidateMasks& masks,
                                            const std::array<std::uint8_t, 16>& tops, int column) {
-  const auto& byEntry = masks.startAtOrBelow[static_cast<std::size_t>(column - 1)];
-  ColumnCandidateBits bits{};
-  for (int entry = 0; entry < 4; ++entry) {
-    const ColumnCandidateBits& lifting =
-        byEntry[static_cast<std::size_t>(entry)]
-               [tops[static_cast<std::size_t>(column - 1 + entry)]];
-    bits[0] |= lifting[0];
-    bits[1] |= lifting[1];
-  }
-  return bits;
+  return anyEntryAtRow(masks.startAtOrBelow, tops, column);
 }

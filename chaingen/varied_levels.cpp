@@ -140,6 +140,18 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, CellC
   constexpr std::uint16_t startRows = (1u << HighestEntryStart) - 1;
   const Lanes entryStartRows =
       lanesOf({startRows, startRows, startRows, startRows, startRows, startRows, 0, 0});
+  // When the next level has the level's colour, its candidate starts under the new group (the
+  // group's own rows hold that colour), where the insertion changed nothing: the next level
+  // can lift the group in a column where some row under the group's start is apart from the
+  // colour (nextLevelCanLift). So per column only the lowest such row counts, and a candidate
+  // passes when one of its entries starts above it; FieldRows where no row up to 7 is apart.
+  const bool nextIsOwn = nextColor == color;
+  std::array<std::uint8_t, 16> lowestApartRow{};
+  lowestApartRow.fill(FieldRows);
+  for (int lane = 0; nextIsOwn && lane < FieldColumns; ++lane) {
+    const unsigned apart = ~(ownRows[lane] | ownRows[lane] << 1u) & (startRows >> 1);
+    if (apart != 0) lowestApartRow[lane] = static_cast<std::uint8_t>(std::countr_zero(apart) + 1);
+  }
   for (int column = 1; column <= FieldColumns; ++column) {
     ColumnCandidateBits bits{~std::uint64_t{0}, ~std::uint64_t{0}};
     if (previous != NoPreviousGroup) {
@@ -149,6 +161,11 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, CellC
     const ColumnCandidateBits fitting = fittingInColumn(masks, board, column);
     bits[0] &= fitting[0];
     bits[1] &= fitting[1];
+    if (nextIsOwn) {
+      const ColumnCandidateBits liftable = anyEntryAtRow(masks.startAbove, lowestApartRow, column);
+      bits[0] &= liftable[0];
+      bits[1] &= liftable[1];
+    }
     if ((bits[0] | bits[1]) == 0) continue;
     // Most candidates that touch their colour do so right under or over the room they make.
     const ColumnCandidateBits touching = touchingOwnInColumn(masks, ownRows, column);
@@ -162,11 +179,10 @@ void BitboardLevels::keepCandidates(const Bitboard& board, CellCode color, CellC
         // exactly when a piece of its colour touches it.
         const Lanes ownLifted = liftedCode(own, cells);
         if (!(cells.border & ownLifted).isZero()) continue;
-        if (nextSlot >= 0) {
-          const Lanes next = nextColor == color ? ownLifted | cells.group
-                                                : liftedCode(board.codes[nextSlot], cells);
-          if (!nextLevelCanLift(cells.group, next, entryStartRows)) continue;
-        }
+        if (nextSlot >= 0 && !nextIsOwn &&
+            !nextLevelCanLift(cells.group, liftedCode(board.codes[nextSlot], cells),
+                              entryStartRows))
+          continue;
         kept.push_back(static_cast<std::uint16_t>(index));
       }
     }

@@ -95,6 +95,20 @@ bool liftsPlainly(int index, const std::array<std::uint8_t, 16>& tops) {
   return false;
 }
 
+// The plain test: some column the candidate covers starts above that column's row.
+bool startsAbovePlainly(int index, const std::array<std::uint8_t, 16>& rows) {
+  const ShapeCandidate candidate = candidateAt(index);
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    const int column = candidate.column + entry;
+    if (column <= FieldColumns &&
+        candidate.baseRow + part.rowOffset > rows[static_cast<std::size_t>(column - 1)])
+      return true;
+  }
+  return false;
+}
+
 TEST(ColumnCandidates, TheLookedUpLiftsAreThePlainLifts) {
   std::mt19937 random(5);
   std::uniform_int_distribution<int> row(0, FieldRows);
@@ -110,6 +124,16 @@ TEST(ColumnCandidates, TheLookedUpLiftsAreThePlainLifts) {
       for (int k = 0; k < CandidatesPerColumn; ++k) {
         const int index = (column - 1) * CandidatesPerColumn + k;
         ASSERT_EQ(hasBit(bits, k), liftsPlainly(index, tops)) << "candidate " << index;
+      }
+      // The same rows read the other way: an entry starting above them (the columns outside
+      // the field read as row 13, above every start).
+      std::array<std::uint8_t, 16> rows = tops;
+      std::fill(rows.begin() + FieldColumns, rows.end(), std::uint8_t{FieldRows});
+      const ColumnCandidateBits above =
+          anyEntryAtRow(columnCandidateMasks(false).startAbove, rows, column);
+      for (int k = 0; k < CandidatesPerColumn; ++k) {
+        const int index = (column - 1) * CandidatesPerColumn + k;
+        ASSERT_EQ(hasBit(above, k), startsAbovePlainly(index, rows)) << "candidate " << index;
       }
     }
   }

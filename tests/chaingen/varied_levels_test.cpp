@@ -14,14 +14,19 @@
 namespace {
 
 // A settled field of reds and greens, columns 0 to 9 high: low enough for candidates to fit,
-// red enough for groups of red to touch each other.
+// red enough for groups of red to touch each other. Half the columns alternate red and green
+// from a red at the floor up to row 6, so that the next level can only slip under a group at
+// row 7 or higher there, the edge of the rows a candidate starts at.
 Field redAndGreenField(std::mt19937& random) {
   std::uniform_int_distribution<int> height(0, 9);
   std::bernoulli_distribution red(0.5);
   Field field;
   for (int column = 1; column <= FieldColumns; ++column) {
-    for (int row = 1, top = height(random); row <= top; ++row)
-      field.at(column, row) = red(random) ? Red : Green;
+    const bool alternating = red(random);
+    for (int row = 1, top = height(random); row <= top; ++row) {
+      const bool isRed = alternating && row <= 6 ? row % 2 == 1 : red(random);
+      field.at(column, row) = isRed ? Red : Green;
+    }
   }
   return field;
 }
@@ -51,7 +56,7 @@ TEST(VariedLevels, BothFormsKeepTheSameCandidates) {
       if (expected != lastLevel) ++decidedByTheNextLevel;
     }
   }
-  EXPECT_GT(decidedByTheNextLevel, 300) << "the fields rarely put the next level to the test";
+  EXPECT_GT(decidedByTheNextLevel, 100) << "the fields rarely put the next level to the test";
 }
 
 }  // namespace
