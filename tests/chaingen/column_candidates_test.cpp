@@ -82,31 +82,30 @@ TEST(ColumnCandidates, TheLookedUpFitsAreThePlainFits) {
   }
 }
 
-// The plain test: some column the candidate covers starts at or under that column's top.
-bool liftsPlainly(int index, const std::array<std::uint8_t, 16>& tops) {
+// True when `test(column, start row)` holds for some column the candidate covers.
+template <typename ColumnTest>
+bool someCoveredColumn(int index, ColumnTest test) {
   const ShapeCandidate candidate = candidateAt(index);
   for (int entry = 0; entry < 4; ++entry) {
     const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
     if (part.count == 0) break;
-    const int column = candidate.column + entry;
-    if (candidate.baseRow + part.rowOffset <= tops[static_cast<std::size_t>(column - 1)])
-      return true;
+    if (test(candidate.column + entry, candidate.baseRow + part.rowOffset)) return true;
   }
   return false;
 }
 
-// The plain test: some column the candidate covers starts above that column's row.
+// The plain test: some column the candidate covers starts at or under that column's top.
+bool liftsPlainly(int index, const std::array<std::uint8_t, 16>& tops) {
+  return someCoveredColumn(index, [&](int column, int start) {
+    return start <= tops[static_cast<std::size_t>(column - 1)];
+  });
+}
+
+// The plain test: some column of the field the candidate covers starts above that column's row.
 bool startsAbovePlainly(int index, const std::array<std::uint8_t, 16>& rows) {
-  const ShapeCandidate candidate = candidateAt(index);
-  for (int entry = 0; entry < 4; ++entry) {
-    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
-    if (part.count == 0) break;
-    const int column = candidate.column + entry;
-    if (column <= FieldColumns &&
-        candidate.baseRow + part.rowOffset > rows[static_cast<std::size_t>(column - 1)])
-      return true;
-  }
-  return false;
+  return someCoveredColumn(index, [&](int column, int start) {
+    return column <= FieldColumns && start > rows[static_cast<std::size_t>(column - 1)];
+  });
 }
 
 TEST(ColumnCandidates, TheLookedUpLiftsAreThePlainLifts) {
