@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "random/draw_batch.h"
 #include "random/random_source.h"
@@ -51,5 +52,23 @@ void shuffleCandidates(std::array<T, Length>& list, RandomSource& random) {
       std::swap(list[i - 1], list[j]);
       ++i;
     }
+  }
+}
+
+// Shuffles a list of at most Length elements as randomShuffle does, with the same draws, one at
+// a time (short lists take few): the division of each draw by the list position is the
+// multiplication of DrawDivisors.
+template <std::uint32_t Length, typename T>
+void shuffleShortList(std::vector<T>& list, RandomSource& random) {
+  static constexpr DrawDivisors<Length> divisors;
+  const auto size = static_cast<std::uint32_t>(list.size());
+  for (std::uint32_t i = 2; i <= size; ++i) {
+    std::uint32_t value = 0;
+    std::uint32_t quotient = 0;
+    do {
+      value = static_cast<std::uint32_t>(random.draw15());
+      quotient = static_cast<std::uint32_t>((value * divisors.reciprocal[i]) >> 32);
+    } while (quotient >= divisors.acceptBelow[i]);  // drawn again
+    std::swap(list[i - 1], list[value - quotient * i]);
   }
 }

@@ -12,6 +12,20 @@ void setBit(ColumnCandidateBits& bits, int k) {
   bits[static_cast<std::size_t>(k / 64)] |= std::uint64_t{1} << (k % 64);
 }
 
+// Marks candidate k in every pattern of touchingInRows that has a piece in row start - 1 or
+// row start of the entry's column.
+void setTouching(ColumnCandidateMasks& masks, int column, int entry, int start, int k) {
+  for (int lookup = 0; lookup < TouchLookups; ++lookup) {
+    for (int pattern = 0; pattern < (1 << TouchRowsPerLookup); ++pattern) {
+      for (int bit = 0; bit < TouchRowsPerLookup; ++bit) {
+        const int row = TouchRowsPerLookup * lookup + 1 + bit;
+        if ((pattern >> bit & 1) != 0 && (row == start - 1 || row == start))
+          setBit(masks.touchingInRows[lookup][column][entry][pattern], k);
+      }
+    }
+  }
+}
+
 std::unique_ptr<ColumnCandidateMasks> buildMasks(const CandidateTable& table) {
   auto masks = std::make_unique<ColumnCandidateMasks>();
   for (int column = 0; column < FieldColumns; ++column) {
@@ -25,7 +39,9 @@ std::unique_ptr<ColumnCandidateMasks> buildMasks(const CandidateTable& table) {
           if (value >= least && value <= most) setBit(masks->fitAtHeight[column][entry][value], k);
           // The entry starts at row least + 1.
           if (covers && least + 1 <= value) setBit(masks->startAtOrBelow[column][entry][value], k);
+          if (covers && least + 1 > value) setBit(masks->startAbove[column][entry][value], k);
         }
+        if (covers) setTouching(*masks, column, entry, least + 1, k);
       }
     }
   }
@@ -42,32 +58,4 @@ const ColumnCandidateMasks& columnCandidateMasks(bool realRules) {
   }
   static const std::unique_ptr<ColumnCandidateMasks> masks = buildMasks(candidateTable(false));
   return *masks;
-}
-
-ColumnCandidateBits fittingInColumn(const ColumnCandidateMasks& masks, const Bitboard& board,
-                                    int column) {
-  const auto& byEntry = masks.fitAtHeight[static_cast<std::size_t>(column - 1)];
-  ColumnCandidateBits bits = byEntry[0][board.heights[static_cast<std::size_t>(column - 1)]];
-  for (int entry = 1; entry < 4; ++entry) {
-    const ColumnCandidateBits& allowed =
-        byEntry[static_cast<std::size_t>(entry)]
-               [board.heights[static_cast<std::size_t>(column - 1 + entry)]];
-    bits[0] &= allowed[0];
-    bits[1] &= allowed[1];
-  }
-  return bits;
-}
-
-ColumnCandidateBits liftingInColumn(const ColumnCandidateMasks& masks,
-                                    const std::array<std::uint8_t, 16>& tops, int column) {
-  const auto& byEntry = masks.startAtOrBelow[static_cast<std::size_t>(column - 1)];
-  ColumnCandidateBits bits{};
-  for (int entry = 0; entry < 4; ++entry) {
-    const ColumnCandidateBits& lifting =
-        byEntry[static_cast<std::size_t>(entry)]
-               [tops[static_cast<std::size_t>(column - 1 + entry)]];
-    bits[0] |= lifting[0];
-    bits[1] |= lifting[1];
-  }
-  return bits;
 }

@@ -3,6 +3,7 @@
 // few byte-wise compares of the cached heights, and the insertion a masked, lane-by-lane shift
 // of every code mask.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -69,15 +70,20 @@ inline Lanes liftedCode(Lanes code, const PlacementCells& cells) {
   return (code & cells.keep) | code.without(cells.keep).timesLanes(cells.lift);
 }
 
+// Raises the heights of the columns a candidate covers by the pieces it adds there.
+inline void raiseHeights(std::array<std::uint8_t, 16>& heights, const PlacementFit& fit) {
+  std::uint32_t window;
+  std::memcpy(&window, heights.data() + fit.firstLane, sizeof window);
+  window += fit.growth;
+  std::memcpy(heights.data() + fit.firstLane, &window, sizeof window);
+}
+
 // Inserts a candidate that fits, with the colour of `slot` (as insertShape).
 inline void insertPlacement(Bitboard& board, const PlacementFit& fit, const PlacementCells& cells,
                             int slot) {
   for (Lanes& code : board.codes) code = liftedCode(code, cells);
   board.codes[slot] |= cells.group;
-  std::uint32_t window;
-  std::memcpy(&window, board.heights.data() + fit.firstLane, sizeof window);
-  window += fit.growth;
-  std::memcpy(board.heights.data() + fit.firstLane, &window, sizeof window);
+  raiseHeights(board.heights, fit);
 }
 
 // canInsertShape on a Bitboard; column 1 to 12, base row 1 to 13.

@@ -3,9 +3,10 @@
 // the same fields, visits, console lines and draws.
 //
 // A level counts all its candidates as visited when it is entered (they are tested for fit all
-// at once), keeps those that fit and touch no piece of their colour, shuffles only those, and
-// tries them in that order. The walk starts at the start field and stops at the first field it
-// finds; below a chain key it spends at most the key's budget.
+// at once), keeps those that fit, touch no piece of their colour and leave the next level a
+// group it can lift, shuffles only those, and tries them in that order. The walk starts at the
+// start field and stops at the first field it finds; below a chain key it spends at most the key's
+// budget.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,6 @@
 #include "chaingen/search_console.h"
 #include "chaingen/varied_chain_search.h"
 #include "chaingen/varied_levels.h"
-#include "random/shuffle.h"
 
 template <typename Levels>
 class VariedWalk {
@@ -74,10 +74,12 @@ class VariedWalk {
   Outcome walkLevel(const Board& board, int depth, int previous) {
     if (const Outcome entered = enterLevel(depth); entered != Outcome::Through) return entered;
     const CellCode color = generator_.stepColors[generator_.chainCount - 1 - depth];
-    KeptCandidates& kept = kept_[static_cast<std::size_t>(depth)];
-    levels_.keepCandidates(board, color, previous, kept);
-    randomShuffle(random_, kept);
     const bool lastLevel = depth + 1 == generator_.chainCount;
+    const CellCode nextColor =
+        lastLevel ? Empty : generator_.stepColors[generator_.chainCount - 2 - depth];
+    KeptCandidates& kept = kept_[static_cast<std::size_t>(depth)];
+    levels_.keepCandidates(board, color, nextColor, previous, kept);
+    levels_.shuffle(random_, kept);
     Board grown;
     for (const std::uint16_t index : kept) {
       if (!levels_.grow(board, index, color, grown)) continue;

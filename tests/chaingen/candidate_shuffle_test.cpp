@@ -1,5 +1,6 @@
-// shuffleCandidates against randomShuffle: the same order from the same draws, and the quotient
-// by multiplication exact for every draw and list length it is used with.
+// shuffleCandidates and shuffleShortList against randomShuffle: the same order from the same
+// draws, and the quotient by multiplication exact for every draw and list length it is used
+// with.
 
 #include "chaingen/candidate_shuffle.h"
 
@@ -58,6 +59,24 @@ TEST(ShuffleCandidates, GivesRandomShufflesOrderAndNextDrawAlsoWithRedraws) {
     for (int i = 0; i < CandidateCount; ++i) ASSERT_EQ(actual[i], expected[i]) << "seed " << seed;
   }
   EXPECT_GT(shufflesWithRedraws, 30);
+}
+
+// Lists of every length a level may keep, from none to all candidates; lengths that are no
+// power of two draw again now and then, so the redraw path is taken.
+TEST(ShuffleShortList, GivesRandomShufflesOrderAndNextDrawForEveryLength) {
+  for (const std::size_t length : {0, 1, 2, 3, 7, 13, 64, 100, 683, 1367, 1368}) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      std::vector<std::uint16_t> expected(length);
+      std::iota(expected.begin(), expected.end(), std::uint16_t{0});
+      std::vector<std::uint16_t> actual = expected;
+      RandomSource reference(seed);
+      randomShuffle(reference, expected);
+      RandomSource random(seed);
+      shuffleShortList<CandidateCount>(actual, random);
+      ASSERT_EQ(actual, expected) << "length " << length << ", seed " << seed;
+      ASSERT_EQ(random.draw15(), reference.draw15()) << "length " << length << ", seed " << seed;
+    }
+  }
 }
 
 }  // namespace

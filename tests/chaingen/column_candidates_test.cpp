@@ -1,6 +1,7 @@
 // The candidates of a column looked up as masks against the plain tests, candidate by
 // candidate: those that fit (canInsertShape, and under the real rules the two cells kept empty)
-// on many random heights and the edge heights, and those that lift a piece of a group.
+// on many random heights and the edge heights, those that lift a piece of a group, and those
+// whose group touches its colour right under or over it.
 
 #include "chaingen/column_candidates.h"
 
@@ -14,6 +15,7 @@
 #include "chaingen/tetromino.h"
 #include "chaingen/varied_levels.h"
 #include "field/field_text.h"
+#include "field/groups.h"
 #include "rules/real_rules.h"
 
 namespace {
@@ -80,17 +82,30 @@ TEST(ColumnCandidates, TheLookedUpFitsAreThePlainFits) {
   }
 }
 
-// The plain test: some column the candidate covers starts at or under that column's top.
-bool liftsPlainly(int index, const std::array<std::uint8_t, 16>& tops) {
+// True when `test(column, start row)` holds for some column the candidate covers.
+template <typename ColumnTest>
+bool someCoveredColumn(int index, ColumnTest test) {
   const ShapeCandidate candidate = candidateAt(index);
   for (int entry = 0; entry < 4; ++entry) {
     const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
     if (part.count == 0) break;
-    const int column = candidate.column + entry;
-    if (candidate.baseRow + part.rowOffset <= tops[static_cast<std::size_t>(column - 1)])
-      return true;
+    if (test(candidate.column + entry, candidate.baseRow + part.rowOffset)) return true;
   }
   return false;
+}
+
+// The plain test: some column the candidate covers starts at or under that column's top.
+bool liftsPlainly(int index, const std::array<std::uint8_t, 16>& tops) {
+  return someCoveredColumn(index, [&](int column, int start) {
+    return start <= tops[static_cast<std::size_t>(column - 1)];
+  });
+}
+
+// The plain test: some column of the field the candidate covers starts above that column's row.
+bool startsAbovePlainly(int index, const std::array<std::uint8_t, 16>& rows) {
+  return someCoveredColumn(index, [&](int column, int start) {
+    return column <= FieldColumns && start > rows[static_cast<std::size_t>(column - 1)];
+  });
 }
 
 TEST(ColumnCandidates, TheLookedUpLiftsAreThePlainLifts) {
@@ -108,6 +123,68 @@ TEST(ColumnCandidates, TheLookedUpLiftsAreThePlainLifts) {
       for (int k = 0; k < CandidatesPerColumn; ++k) {
         const int index = (column - 1) * CandidatesPerColumn + k;
         ASSERT_EQ(hasBit(bits, k), liftsPlainly(index, tops)) << "candidate " << index;
+      }
+      // The same rows read the other way: an entry starting above them (the columns outside
+      // the field read as row 13, above every start).
+      std::array<std::uint8_t, 16> rows = tops;
+      std::fill(rows.begin() + FieldColumns, rows.end(), std::uint8_t{FieldRows});
+      const ColumnCandidateBits above =
+          anyEntryAtRow(columnCandidateMasks(false).startAbove, rows, column);
+      for (int k = 0; k < CandidatesPerColumn; ++k) {
+        const int index = (column - 1) * CandidatesPerColumn + k;
+        ASSERT_EQ(hasBit(above, k), startsAbovePlainly(index, rows)) << "candidate " << index;
+      }
+    }
+  }
+}
+
+// The plain test: after the insertion a piece of the group's colour lies right under or right
+// over the new pieces in a column the candidate covers.
+bool touchesOverOrUnderPlainly(Field grown, int index, CellCode color) {
+  const ShapeCandidate candidate = candidateAt(index);
+  for (int entry = 0; entry < 4; ++entry) {
+    const ShapeColumn& part = tetrominoShapes[candidate.shape].columns[entry];
+    if (part.count == 0) break;
+    const int column = candidate.column + entry;
+    const int start = candidate.baseRow + part.rowOffset;
+    if (start > 1 && grown.at(column, start - 1) == color) return true;
+    if (grown.at(column, start + part.count) == color) return true;
+  }
+  return false;
+}
+
+TEST(ColumnCandidates, TheLookedUpTouchesAreThePlainTouches) {
+  std::mt19937 random(9);
+  std::uniform_int_distribution<int> height(0, FieldRows);
+  std::uniform_int_distribution<int> colour(Red, Yellow);
+  for (int i = 0; i < 300; ++i) {
+    Field field;
+    for (int column = 1; column <= FieldColumns; ++column) {
+      for (int row = 1, top = height(random); row <= top; ++row)
+        field.at(column, row) = static_cast<CellCode>(colour(random));
+    }
+    Bitboard board;
+    ASSERT_TRUE(toBitboard(field, board));
+    const LaneWords reds = board.codes[codeSlot(Red)].words();
+    for (int column = 1; column <= FieldColumns; ++column) {
+      const ColumnCandidateBits bits =
+          touchingOwnInColumn(columnCandidateMasks(false), reds, column);
+      for (int k = 0; k < CandidatesPerColumn; ++k) {
+        const int index = (column - 1) * CandidatesPerColumn + k;
+        const ShapeCandidate candidate = candidateAt(index);
+        if (!canInsertShape(field, candidate.column, candidate.baseRow, candidate.shape)) continue;
+        Field grown = field;
+        insertShape(grown, candidate.column, candidate.baseRow, candidate.shape, Red);
+        ASSERT_EQ(hasBit(bits, k), touchesOverOrUnderPlainly(grown, index, Red))
+            << "candidate " << index << " on " << fieldText(field);
+        // What makes leaving them out safe: their red group has more than four pieces.
+        if (hasBit(bits, k)) {
+          VisitGrid grid;
+          const int start =
+              candidate.baseRow + tetrominoShapes[candidate.shape].columns[0].rowOffset;
+          ASSERT_GT(countGroup(grown, candidate.column, start, Red, grid), 4)
+              << "candidate " << index;
+        }
       }
     }
   }

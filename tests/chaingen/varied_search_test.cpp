@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VariedCase{"FourStepsWithProgressLines", 3, "RGBY", false, {}},
                     VariedCase{"SixStepsRealRules", 4, "GBGRYB", true, {}},
                     VariedCase{"RepeatedColourCutByTheLimit", 5, "RRRGB", false, {}, 300'000},
+                    VariedCase{"FiveRedsDeepCutByTheLimit", 7, "RRRRRGBY", false, {}, 5'000'000},
                     VariedCase{"FewChainsOnOjama", 6, "RGB", false, TenHigh},
                     VariedCase{"FewChainsOnOjamaRealRules", 6, "RGB", true, TenHigh}),
     CaseName());
