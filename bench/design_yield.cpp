@@ -4,7 +4,8 @@
 // many extra pieces the designed puzzles have. Prints one table row per setting.
 //   build/bench/kwizblib_design_yield [fields per seed]
 // DESIGN_PAIRS and DESIGN_COLORS pick rows; DESIGN_BEAM, DESIGN_CHOICES_COUNTED,
-// DESIGN_ANSWER_LIMIT, DESIGN_LIFTS_TRIED and DESIGN_FEW_ANSWERS try other designer settings.
+// DESIGN_ANSWER_LIMIT, DESIGN_LIFTS_TRIED, DESIGN_FEW_ANSWERS, DESIGN_SET_COUNTS and
+// DESIGN_SETS_TRIED try other designer settings.
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,8 @@ void tune(DesignSettings& design) {
   if (const char* tried = std::getenv("DESIGN_LIFTS_TRIED")) design.liftsTried = std::atoi(tried);
   if (const char* few = std::getenv("DESIGN_FEW_ANSWERS")) design.fewAnswers = std::atoi(few);
   if (const char* beam = std::getenv("DESIGN_BEAM")) design.beamWidth = std::atoi(beam);
+  if (const char* counts = std::getenv("DESIGN_SET_COUNTS")) design.setCounts = std::atoi(counts);
+  if (const char* sets = std::getenv("DESIGN_SETS_TRIED")) design.setsTried = std::atoll(sets);
   if (const char* counted = std::getenv("DESIGN_CHOICES_COUNTED"))
     design.choicesCounted = std::atoi(counted);
 }

@@ -42,6 +42,11 @@ struct DesignSettings {
   // Start fields with one piece more kept per piece, the fewest answers first: 1 is a greedy
   // search; 3 finds a few more puzzles (docs/performance.md).
   int beamWidth = 3;
+  // A chain field that has no puzzle once every lift has been given pieces one at a time tries
+  // sets of pieces together, with at most this many solver counts (0: never) and this many sets
+  // the stored answer is replayed on.
+  int setCounts = 60;
+  std::int64_t setsTried = 200000;
   // Asked before each lift when set: false stops the design at once, with what it has made so
   // far (unsorted, and no failure named). A running job uses it to be stopped.
   std::function<bool()> keepGoing;
@@ -66,9 +71,10 @@ enum class DesignFailure {
 struct DesignResult {
   std::vector<DesignedPuzzle> puzzles;  // the fewest extra pieces first, then in lift order
   DesignFailure failure = DesignFailure::None;
-  int liftsCounted = 0;   // lifts whose answers were counted
-  int liftsScreened = 0;  // ambiguous lifts left out: another answer builds the same field
-  int liftsTried = 0;     // ambiguous lifts given extra pieces
+  int liftsCounted = 0;      // lifts whose answers were counted
+  int liftsScreened = 0;     // ambiguous lifts left out: another answer builds the same field
+  int liftsTried = 0;        // ambiguous lifts given extra pieces
+  int liftsSetSearched = 0;  // lifts given sets of extra pieces tried together
 };
 
 // Told of each designed puzzle as soon as it is made, in the order made (the result lists them

@@ -86,9 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    1,
                    DesignFailure::None},
-        // No lift of the L has one answer, nor gets one with three pieces added.
+        // No lift of the L has one answer, and pieces added one at a time never lower the
+        // count; two added together do.
+        KnownField{"PiecesThatOnlyWorkTogether", {"....R.", "..RRR."}, 1, 2, DesignFailure::None},
+        // No lift of the square has one answer, nor gets one with three pieces added: a pair
+        // dropped down a full column beside the lifted one always fires too.
         KnownField{"NothingWithinThreePieces",
-                   {"....R.", "..RRR."},
+                   {"RR....", "RR...."},
                    1,
                    -1,
                    DesignFailure::NoneWithinExtras},
