@@ -41,16 +41,28 @@ class PieceSetSearch {
   std::optional<PiecedField> search(int size, AnswerSolver& solver, PieceSetBudget& budget);
 
  private:
-  // Walks the sets that add pieces from index `from` on until `size` are chosen; true when one
-  // leaves one answer or the budget is spent.
-  bool walk(std::size_t size, std::size_t from, AnswerSolver& solver, PieceSetBudget& budget);
-  // True when the start field with the chosen pieces leaves one answer (then kept in found_).
-  bool leavesOneAnswer(AnswerSolver& solver, PieceSetBudget& budget);
+  // The fields the stored answer passes through, with the pieces chosen so far inserted.
+  struct Inserted {
+    Field start;
+    Field beforeLast;  // every pair but the last dropped
+    Field built;       // every pair dropped: the chain field
+  };
+
+  // Walks the sets that add pieces from index `from` on to `inserted` until `size` are chosen;
+  // true when one leaves one answer or the budget is spent.
+  bool walk(std::size_t size, std::size_t from, const Inserted& inserted, AnswerSolver& solver,
+            PieceSetBudget& budget);
+  // False when the stored answer cannot fire the goal with these pieces inserted: a group of
+  // four before its last pair, or another chain from the chain field.
+  bool storedMayFire(const Inserted& inserted) const;
+  // True when the start field leaves one answer (then kept in found_).
+  bool leavesOneAnswer(const Field& start, AnswerSolver& solver, PieceSetBudget& budget);
 
   LiftDesign design_;
+  Inserted lifted_;                 // no piece inserted
   std::vector<ExtraPiece> pieces_;  // every piece the lift's start field can take
   std::vector<Answer> known_;       // answers other than the stored one, the latest killer first
   std::array<int, FieldColumns> room_{};
-  std::vector<ExtraPiece> chosen_;
+  std::size_t chosen_ = 0;
   std::optional<PiecedField> found_;
 };

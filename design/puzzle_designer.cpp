@@ -194,7 +194,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   // First every lift as it is: those with one answer need no extra piece, and those with very
   // few answers are given extra pieces at once, so that the first puzzle comes early.
   std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
-  std::vector<std::pair<std::int64_t, std::size_t>> fewFirst;   // every ambiguous lift
+  std::vector<std::pair<std::int64_t, std::size_t>> fewFirst;   // for sets of pieces
   const auto goOn = [&settings] { return !settings.keepGoing || settings.keepGoing(); };
   for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
     if (!goOn()) return result;
@@ -204,7 +204,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
     if (count == 1) {
       keepDesigned(result.puzzles, {lifts[i], 0}, onDesigned);
     }
-    if (count > 1 && count <= settings.answerLimit) fewFirst.emplace_back(count, i);
+    if (count > 1 && count <= settings.setAnswerLimit) fewFirst.emplace_back(count, i);
     if (count > 1 && count <= settings.fewAnswers) {
       tryExtraPieces(i);
     } else if (count > 1 && count <= settings.answerLimit) {
@@ -229,11 +229,10 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
     PieceSetBudget budget{settings.setCounts, settings.setsTried};
     std::vector<std::pair<std::size_t, PieceSetSearch>> searches;  // lift, its search
     for (const auto& [count, i] : fewFirst) {
-      if (budget.spent()) break;
+      if (searches.size() >= static_cast<std::size_t>(settings.setLifts) || !goOn()) break;
       if (screenedLifts[i]) continue;
       const LiftDesign design = designOf(i);
       const Field& start = lifts[i].field;
-      --budget.counts;
       const Answers answers = solver.findAnswers(start, design.play.pairs, goal, rules);
       std::vector<Answer> others = otherAnswers(design, start, answers.list);
       if (others.empty() || anotherBuildsTheSameField(design, start, others)) continue;

@@ -46,7 +46,11 @@ struct DesignSettings {
   // sets of pieces together, with at most this many solver counts (0: never) and this many sets
   // the stored answer is replayed on.
   int setCounts = 60;
-  std::int64_t setsTried = 200000;
+  std::int64_t setsTried = 1000000;
+  // The lifts given sets of pieces: at most this many, with at most this many answers, the
+  // fewest answers first.
+  int setLifts = 24;
+  std::int64_t setAnswerLimit = 1000;
   // Asked before each lift when set: false stops the design at once, with what it has made so
   // far (unsorted, and no failure named). A running job uses it to be stopped.
   std::function<bool()> keepGoing;

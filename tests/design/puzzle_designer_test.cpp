@@ -163,6 +163,30 @@ TEST(Designer, StopsWhenAskedBeforeTheNextLift) {
   EXPECT_EQ(result.liftsCounted, 2);
 }
 
+// Sets of pieces are tried together only on a field that has nothing after pieces were given
+// one at a time, and only while the budget lasts.
+TEST(Designer, TriesSetsOfPiecesOnlyWhereOneAtATimeFoundNothing) {
+  const Field lShape = picture({"....R.", "..RRR."});
+  DesignSettings settings;
+  settings.turns = 1;
+  AnswerSolver solver;
+  const DesignResult together = designPuzzles(lShape, liftsOf(lShape, 1), settings, solver);
+  ASSERT_EQ(together.puzzles.size(), 1u);
+  EXPECT_GT(together.liftsSetSearched, 0);
+  EXPECT_EQ(together.puzzles.front().extraPieces, 2);
+
+  settings.setCounts = 0;
+  const DesignResult oneAtATime = designPuzzles(lShape, liftsOf(lShape, 1), settings, solver);
+  EXPECT_TRUE(oneAtATime.puzzles.empty());
+  EXPECT_EQ(oneAtATime.failure, DesignFailure::NoneWithinExtras);
+
+  const Field tShape = picture({"..R...", ".RRR.."});
+  settings.setCounts = 60;
+  const DesignResult found = designPuzzles(tShape, liftsOf(tShape, 1), settings, solver);
+  ASSERT_FALSE(found.puzzles.empty());
+  EXPECT_EQ(found.liftsSetSearched, 0);
+}
+
 // --- A sample of searches --------------------------------------------------------------------
 
 struct SampleSetting {
@@ -209,6 +233,41 @@ TEST_P(DesignedSample, EveryPuzzleHasOneAnswerByTheBruteForceSolver) {
   EXPECT_GT(checked, 0);
   EXPECT_GT(withExtraPieces, 0) << "the sample exercises the extra pieces";
 }
+
+class PieceSetSample : public testing::TestWithParam<SampleSetting> {};
+
+// Fields of a search that only sets of pieces tried together give a puzzle: each such puzzle
+// re-counted by the brute-force twin and its stored answer replayed.
+TEST_P(PieceSetSample, EveryPuzzleFromSetsOfPiecesHasOneAnswer) {
+  const SampleSetting& setting = GetParam();
+  ChainFieldGenerator search;
+  std::ostringstream console;
+  search.console = &console;
+  search.realRules = setting.realRules;
+  setStepColors(search, setting.colors);
+  RandomSource random(1);
+  generateChainFields(search, random);
+  DesignSettings settings;
+  settings.turns = setting.turns;
+  settings.realRules = setting.realRules;
+  settings.wanted = 1;
+  AnswerSolver solver;
+  int fromSets = 0;
+  for (std::size_t i = 0; i < search.results.size() && i < 20 && fromSets < 2; ++i) {
+    const Field& chainField = search.results[i];
+    const DesignResult result = designChainField(chainField, settings, random, solver);
+    if (result.liftsSetSearched == 0 || result.puzzles.empty()) continue;
+    ++fromSets;
+    EXPECT_TRUE(isGoodDesign(chainField, result.puzzles.front(), setting.realRules))
+        << "field " << i;
+  }
+  EXPECT_GT(fromSets, 0) << "the sample exercises sets of pieces";
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, PieceSetSample,
+                         testing::Values(SampleSetting{"FourStepsThreePairs", "RGBY", 3, false},
+                                         SampleSetting{"RealRules", "RRGB", 3, true}),
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Searches, DesignedSample,
                          testing::Values(SampleSetting{"ThreeStepsTwoPairs", "RGB", 2, false},
