@@ -76,12 +76,13 @@ int main(int argc, char** argv) {
   const std::size_t fieldsPerSeed = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20;
   std::printf(
       "| colours | pairs | fields | before | after | median ms (first) | 90th ms (first) | "
-      "median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
+      "slowest ms (first) | median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
   AnswerSolver solver;
   // Per pair count: the time to the first designed puzzle of every field, and the fields.
   std::array<std::vector<double>, 5> firstByPairs;
   std::array<int, 5> fieldsByPairs{};
   std::array<int, 5> afterByPairs{};
+  std::vector<double> fourPairGoalFirst;  // the 4-pair settings of the goal
   // DESIGN_PAIRS and DESIGN_COLORS pick settings out of the table.
   const char* only = std::getenv("DESIGN_PAIRS");
   const char* onlyColors = std::getenv("DESIGN_COLORS");
@@ -138,16 +139,21 @@ int main(int argc, char** argv) {
     }
     firstByPairs[setting.pairs].insert(firstByPairs[setting.pairs].end(), firstTimes.begin(),
                                        firstTimes.end());
+    // R G B with 4 pairs keeps only 4 pieces of its chain field: reported, not a goal.
+    if (setting.pairs == 4 && std::string(setting.colors) != "RGB")
+      fourPairGoalFirst.insert(fourPairGoalFirst.end(), firstTimes.begin(), firstTimes.end());
     fieldsByPairs[setting.pairs] += fields;
     afterByPairs[setting.pairs] += after;
     std::vector<double> sorted = firstTimes;
     std::sort(sorted.begin(), sorted.end());
     const double ninetieth = sorted.empty() ? 0 : sorted[sorted.size() * 9 / 10];
     std::printf(
-        "| %s | %d | %d | %d (%.0f %%) | %d (%.0f %%) | %.1f | %.1f | %.1f | %d | %d/%d/%d/%d | %d "
-        "|\n",
+        "| %s | %d | %d | %d (%.0f %%) | %d (%.0f %%) | %.1f | %.1f | %.1f | %.1f | %d | "
+        "%d/%d/%d/%d "
+        "| %d |\n",
         setting.colors, setting.pairs, fields, before, 100.0 * before / std::max(fields, 1), after,
-        100.0 * after / std::max(fields, 1), median(firstTimes), ninetieth, median(fieldTimes),
+        100.0 * after / std::max(fields, 1), median(firstTimes), ninetieth,
+        sorted.empty() ? 0 : sorted.back(), median(fieldTimes),
         extras[0] + extras[1] + extras[2] + extras[3], extras[0], extras[1], extras[2], extras[3],
         screened);
     std::fflush(stdout);
@@ -157,6 +163,10 @@ int main(int argc, char** argv) {
     std::printf("%d pairs, all settings: %d of %d fields (%.0f %%), median ms (first) %.1f\n",
                 pairs, afterByPairs[pairs], fieldsByPairs[pairs],
                 100.0 * afterByPairs[pairs] / fieldsByPairs[pairs], median(firstByPairs[pairs]));
+  }
+  if (!fourPairGoalFirst.empty()) {
+    std::printf("4 pairs without R G B: %zu fields, median ms (first) %.1f\n",
+                fourPairGoalFirst.size(), median(fourPairGoalFirst));
   }
   return 0;
 }

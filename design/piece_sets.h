@@ -41,28 +41,36 @@ class PieceSetSearch {
   std::optional<PiecedField> search(int size, AnswerSolver& solver, PieceSetBudget& budget);
 
  private:
-  // The fields the stored answer passes through, with the pieces chosen so far inserted.
-  struct Inserted {
-    Field start;
-    Field beforeLast;  // every pair but the last dropped
-    Field built;       // every pair dropped: the chain field
+  // The fields an answer passes through on the lift's start field.
+  struct AnswerPath {
+    Field beforeLast;   // every pair but the last dropped
+    Field built;        // every pair dropped, nothing fired
+    bool kept = false;  // every pair could be dropped
   };
-
-  // Walks the sets that add pieces from index `from` on to `inserted` until `size` are chosen;
-  // true when one leaves one answer or the budget is spent.
-  bool walk(std::size_t size, std::size_t from, const Inserted& inserted, AnswerSolver& solver,
+  struct KnownAnswer {
+    Answer answer;
+    AnswerPath path;
+  };
+  AnswerPath pathOf(const Answer& answer) const;
+  // False when the answer cannot fire the goal with the chosen pieces inserted into its path: a
+  // group of four before its last pair, or another chain from the field it builds. True does
+  // not yet mean it fires (a column may grow too tall for a pair): replay it to know.
+  bool mayFire(const AnswerPath& path) const;
+  // Adds the answer to the known ones unless it is there already, first in the list.
+  void addKnown(Answer answer);
+  // Walks the sets that add pieces from index `from` on to the start field with the pieces
+  // chosen so far, until `size` are chosen; true when one leaves one answer or the budget is
+  // spent.
+  bool walk(std::size_t size, std::size_t from, const Field& start, AnswerSolver& solver,
             PieceSetBudget& budget);
-  // False when the stored answer cannot fire the goal with these pieces inserted: a group of
-  // four before its last pair, or another chain from the chain field.
-  bool storedMayFire(const Inserted& inserted) const;
   // True when the start field leaves one answer (then kept in found_).
   bool leavesOneAnswer(const Field& start, AnswerSolver& solver, PieceSetBudget& budget);
 
   LiftDesign design_;
-  Inserted lifted_;                 // no piece inserted
+  AnswerPath stored_;
   std::vector<ExtraPiece> pieces_;  // every piece the lift's start field can take
-  std::vector<Answer> known_;       // answers other than the stored one, the latest killer first
+  std::vector<KnownAnswer> known_;  // answers other than the stored one, the latest killer first
   std::array<int, FieldColumns> room_{};
-  std::size_t chosen_ = 0;
+  std::vector<ExtraPiece> chosen_;  // in the order inserted
   std::optional<PiecedField> found_;
 };

@@ -33,7 +33,7 @@ struct DesignSettings {
   std::int64_t answerLimit = 40;
   // Lifts with at most this many answers are given extra pieces as soon as they are counted;
   // the others once every lift has been counted.
-  std::int64_t fewAnswers = 4;
+  std::int64_t fewAnswers = 10;
   // Lifts given extra pieces per chain field at most, the fewest answers first.
   int liftsTried = 24;
   // Per extra piece: the choices that leave the fewest known answers whose answers the solver
