@@ -1,11 +1,11 @@
 #pragma once
 // Extra pieces tried together. Adding pieces one at a time misses the lifts where a piece that
 // rules out some answers lets others in, and the pieces that only work together (alone, a piece
-// put under a landing cell breaks the stored answer; with one beside it in the next column the
-// pair lands as before, one row higher). Here every set of a given number of pieces is tried;
-// the stored answer is replayed on each, a set is counted by the solver only when none of the
-// answers known so far fires on it, and the answers a count lists join the known ones, so each
-// count rules out more sets.
+// inserted under a piece of the chain lifts it out of its group; with one more under the landing
+// cell beside it, the pair lands a row higher and meets it again). Here every set of a given
+// number of pieces is tried: a set is counted by the solver only when the stored answer fires
+// the goal on it and none of the answers known so far does, and the answers a count lists join
+// the known ones, so each count rules out more sets.
 
 #include <cstdint>
 #include <optional>

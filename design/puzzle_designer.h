@@ -3,7 +3,8 @@
 // the chain field is a candidate; a lift with one answer is kept as it is, and a lift with a few
 // answers is given up to three extra colour pieces in its start field, one at a time, keeping
 // the few start fields that leave the fewest answers, until only the stored answer (the pairs
-// dropped back where they were lifted from) is left. The designer draws no random numbers: the
+// dropped back where they were lifted from) is left. A chain field that still has nothing tries
+// sets of pieces together (design/piece_sets.h). The designer draws no random numbers: the
 // lifts, their order and their pairs' orientations are those generatePuzzles drew.
 
 #include <cstdint>

@@ -200,30 +200,47 @@ void PrintTo(const SampleSetting& setting, std::ostream* out) {
   *out << setting.name;
 }
 
+// The chain fields of the setting's search with the seed, and the random source where the
+// search left it: the lifts draw from it next.
+struct SampleFields {
+  std::vector<Field> fields;
+  RandomSource random;
+};
+
+SampleFields searchedFields(const SampleSetting& setting, unsigned seed) {
+  ChainFieldGenerator search;
+  std::ostringstream console;
+  search.console = &console;
+  search.realRules = setting.realRules;
+  setStepColors(search, setting.colors);
+  RandomSource random(seed);
+  generateChainFields(search, random);
+  return {std::vector<Field>(search.results.begin(), search.results.end()), random};
+}
+
+DesignSettings sampleDesign(const SampleSetting& setting, int wanted) {
+  DesignSettings settings;
+  settings.turns = setting.turns;
+  settings.realRules = setting.realRules;
+  settings.wanted = wanted;
+  return settings;
+}
+
 class DesignedSample : public testing::TestWithParam<SampleSetting> {};
 
 // The first fields of a search, each designed, every puzzle re-counted by the brute-force twin
 // and its stored answer replayed.
 TEST_P(DesignedSample, EveryPuzzleHasOneAnswerByTheBruteForceSolver) {
   const SampleSetting& setting = GetParam();
-  ChainFieldGenerator search;
-  std::ostringstream console;
-  search.console = &console;
-  search.realRules = setting.realRules;
-  setStepColors(search, setting.colors);
-  RandomSource random(2);
-  generateChainFields(search, random);
-  ASSERT_GE(search.results.size(), 4u);
-  DesignSettings settings;
-  settings.turns = setting.turns;
-  settings.realRules = setting.realRules;
-  settings.wanted = 4;
+  SampleFields sample = searchedFields(setting, 2);
+  ASSERT_GE(sample.fields.size(), 4u);
+  const DesignSettings settings = sampleDesign(setting, 4);
   AnswerSolver solver;
   int checked = 0;
   int withExtraPieces = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    const Field& chainField = search.results[i];
-    const DesignResult result = designChainField(chainField, settings, random, solver);
+    const Field& chainField = sample.fields[i];
+    const DesignResult result = designChainField(chainField, settings, sample.random, solver);
     for (const DesignedPuzzle& designed : result.puzzles) {
       EXPECT_TRUE(isGoodDesign(chainField, designed, setting.realRules)) << "field " << i;
       ++checked;
@@ -240,22 +257,13 @@ class PieceSetSample : public testing::TestWithParam<SampleSetting> {};
 // re-counted by the brute-force twin and its stored answer replayed.
 TEST_P(PieceSetSample, EveryPuzzleFromSetsOfPiecesHasOneAnswer) {
   const SampleSetting& setting = GetParam();
-  ChainFieldGenerator search;
-  std::ostringstream console;
-  search.console = &console;
-  search.realRules = setting.realRules;
-  setStepColors(search, setting.colors);
-  RandomSource random(1);
-  generateChainFields(search, random);
-  DesignSettings settings;
-  settings.turns = setting.turns;
-  settings.realRules = setting.realRules;
-  settings.wanted = 1;
+  SampleFields sample = searchedFields(setting, 1);
+  const DesignSettings settings = sampleDesign(setting, 1);
   AnswerSolver solver;
   int fromSets = 0;
-  for (std::size_t i = 0; i < search.results.size() && i < 20 && fromSets < 2; ++i) {
-    const Field& chainField = search.results[i];
-    const DesignResult result = designChainField(chainField, settings, random, solver);
+  for (std::size_t i = 0; i < sample.fields.size() && i < 20 && fromSets < 2; ++i) {
+    const Field& chainField = sample.fields[i];
+    const DesignResult result = designChainField(chainField, settings, sample.random, solver);
     if (result.liftsSetSearched == 0 || result.puzzles.empty()) continue;
     ++fromSets;
     EXPECT_TRUE(isGoodDesign(chainField, result.puzzles.front(), setting.realRules))
