@@ -13,6 +13,7 @@
 
 #include "design/extra_pieces.h"
 #include "design/lift_design.h"
+#include "field/bitboard.h"
 
 class AnswerSolver;
 
@@ -41,30 +42,31 @@ class PieceSetSearch {
   std::optional<PiecedField> search(int size, AnswerSolver& solver, PieceSetBudget& budget);
 
  private:
-  // The fields an answer passes through on the lift's start field.
+  // The fields an answer passes through on the lift's start field, as bit boards.
   struct AnswerPath {
-    Field beforeLast;   // every pair but the last dropped
-    Field built;        // every pair dropped, nothing fired
-    bool kept = false;  // every pair could be dropped
+    Bitboard beforeLast;  // every pair but the last dropped
+    Bitboard built;       // every pair dropped, nothing fired
+    bool kept = false;    // every pair could be dropped
   };
   struct KnownAnswer {
     Answer answer;
     AnswerPath path;
   };
+
   AnswerPath pathOf(const Answer& answer) const;
-  // False when the answer cannot fire the goal with the chosen pieces inserted into its path: a
-  // group of four before its last pair, or another chain from the field it builds. True does
-  // not yet mean it fires (a column may grow too tall for a pair): replay it to know.
-  bool mayFire(const AnswerPath& path) const;
+  // Whether the answer fires the goal with the chosen pieces inserted into its path: not when
+  // a group of four stands before its last pair or the field it builds fires another chain;
+  // otherwise it does, unless a column grows past row 13 or the real rules (which ask where a
+  // pair can be moved) are on: then the replay tells.
+  enum class Fires { No, Yes, Unsure };
+  Fires firesWithChosen(const AnswerPath& path) const;
   // Adds the answer to the known ones unless it is there already, first in the list.
   void addKnown(Answer answer);
-  // Walks the sets that add pieces from index `from` on to the start field with the pieces
-  // chosen so far, until `size` are chosen; true when one leaves one answer or the budget is
-  // spent.
-  bool walk(std::size_t size, std::size_t from, const Field& start, AnswerSolver& solver,
-            PieceSetBudget& budget);
-  // True when the start field leaves one answer (then kept in found_).
-  bool leavesOneAnswer(const Field& start, AnswerSolver& solver, PieceSetBudget& budget);
+  // Walks the sets that add pieces from index `from` on to the pieces chosen so far, until
+  // `size` are chosen; true when one leaves one answer or the budget is spent.
+  bool walk(std::size_t size, std::size_t from, AnswerSolver& solver, PieceSetBudget& budget);
+  // True when the start field with the chosen pieces leaves one answer (then kept in found_).
+  bool leavesOneAnswer(AnswerSolver& solver, PieceSetBudget& budget);
 
   LiftDesign design_;
   AnswerPath stored_;
