@@ -3,91 +3,30 @@
 #include <algorithm>
 
 #include "design/answer_replay.h"
-#include "field/bitboard.h"
-#include "field/bitboard_groups.h"
 #include "field/groups.h"
-#include "rules/board_chain.h"
 #include "solver/answers.h"
 
-// A piece inserted at row r of a column of the start field goes in at row r of every field an
-// answer passes through: the pairs land on top of the column, above the pieces it held. So an
-// answer's fields with a set of pieces are its fields on the lift's start field with the pieces
-// inserted, in the order of extraPieceChoices (by column, from the top of the column down), so
-// that a piece lower in the same column, inserted later, still finds its row of the start
+// The sets come in the order of extraPieceChoices (by column, from the top of the column down),
+// so that a piece lower in the same column, inserted later, still finds its row of the start
 // field. Column R G (bottom up) with {row 3, Y} then {row 2, B}: Y first gives R G Y, then B
-// gives R B G Y.
-//
-// Nothing vanishes before an answer's last pair exactly when the field before it holds no group
-// of four (the pairs only add pieces, so a group on the way is still there), and then the field
-// it builds fires. These two bit-board tests turn most sets away before the stored answer is
-// replayed turn by turn (with the rules' limits) on the rest, and skip the known answers that
-// cannot fire on a set without replaying them.
+// gives R B G Y. The bit-board verdicts (design/answer_path.h) turn most sets away before the
+// stored answer is replayed turn by turn, and skip the known answers that cannot fire on a set.
 
 PieceSetSearch::PieceSetSearch(const LiftDesign& design, std::vector<Answer> known)
     : design_(design), pieces_(extraPieceChoices(design.lift.field, design.tallest)) {
-  stored_ = pathOf(design.play.stored);
-  for (Answer& answer : known) known_.push_back({answer, pathOf(answer)});
+  stored_ = answerPath(design.lift.field, design.play.pairs, design.play.stored);
+  for (Answer& answer : known)
+    known_.push_back({answer, answerPath(design.lift.field, design.play.pairs, answer)});
   for (int column = 1; column <= FieldColumns; ++column)
     room_[column - 1] = design.tallest[column - 1] - columnHeight(design.lift.field, column);
-}
-
-PieceSetSearch::AnswerPath PieceSetSearch::pathOf(const Answer& answer) const {
-  const std::span<const PairColors> pairs = design_.play.pairs;
-  Field beforeLast;
-  Field built;
-  AnswerPath path;
-  path.kept = fieldBuilt(design_.lift.field, pairs.first(pairs.size() - 1),
-                         std::span(answer).first(pairs.size() - 1), beforeLast) &&
-              fieldBuilt(design_.lift.field, pairs, answer, built) &&
-              toBitboard(beforeLast, path.beforeLast) && toBitboard(built, path.built);
-  return path;
-}
-
-namespace {
-
-// Inserts the piece into a settled board at its row: the column's pieces from that row up move
-// one row higher. Column 2 holding R G Y (rows 1-3), a blue piece at row 2:
-//   lane 1 bits (row 1 right)   from rows 2 up   moved up one   blue's bit
-//   red    ..001                ..000            ..000          red    ..001
-//   green  ..010                ..010            ..100          green  ..100
-//   yellow ..100                ..100            ..1000         yellow ..1000
-//                                                               blue   ..010
-// False, the board unchanged, when the column is full.
-bool insertPiece(Bitboard& board, ExtraPiece piece) {
-  std::uint8_t& height = board.heights[piece.column - 1];
-  if (height >= FieldRows) return false;
-  LaneWords words{};
-  words[piece.column - 1] = static_cast<std::uint16_t>(0xFFFFu << (piece.row - 1));
-  const Lanes from = lanesOf(words);
-  for (Lanes& cells : board.codes) {
-    const Lanes moved = cells & from;
-    cells = cells.without(from) | moved.rowsUp<1>();
-  }
-  board.codes[codeSlot(piece.color)] |= cellBit(piece.column, piece.row);
-  ++height;
-  return true;
-}
-
-}  // namespace
-
-PieceSetSearch::Fires PieceSetSearch::firesWithChosen(const AnswerPath& path) const {
-  if (!path.kept) return Fires::Unsure;
-  Bitboard beforeLast = path.beforeLast;
-  Bitboard built = path.built;
-  bool inField = true;
-  for (const ExtraPiece& piece : chosen_) {
-    inField = inField && insertPiece(beforeLast, piece) && insertPiece(built, piece);
-  }
-  if (!inField) return Fires::Unsure;
-  if (hasGroupOfFour(beforeLast) || fireBoardChain(built, design_.goal) != design_.goal)
-    return Fires::No;
-  return design_.rules.realRules ? Fires::Unsure : Fires::Yes;
 }
 
 void PieceSetSearch::addKnown(Answer answer) {
   const bool seen = std::any_of(known_.begin(), known_.end(),
                                 [&](const KnownAnswer& known) { return known.answer == answer; });
-  if (!seen) known_.insert(known_.begin(), {answer, pathOf(answer)});
+  if (!seen)
+    known_.insert(known_.begin(),
+                  {answer, answerPath(design_.lift.field, design_.play.pairs, answer)});
 }
 
 std::optional<PiecedField> PieceSetSearch::search(int size, AnswerSolver& solver,

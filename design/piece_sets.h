@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "design/answer_path.h"
 #include "design/extra_pieces.h"
 #include "design/lift_design.h"
-#include "field/bitboard.h"
 
 class AnswerSolver;
 
@@ -42,24 +42,14 @@ class PieceSetSearch {
   std::optional<PiecedField> search(int size, AnswerSolver& solver, PieceSetBudget& budget);
 
  private:
-  // The fields an answer passes through on the lift's start field, as bit boards.
-  struct AnswerPath {
-    Bitboard beforeLast;  // every pair but the last dropped
-    Bitboard built;       // every pair dropped, nothing fired
-    bool kept = false;    // every pair could be dropped
-  };
   struct KnownAnswer {
     Answer answer;
-    AnswerPath path;
+    AnswerPath path;  // on the lift's start field
   };
 
-  AnswerPath pathOf(const Answer& answer) const;
-  // Whether the answer fires the goal with the chosen pieces inserted into its path: not when
-  // a group of four stands before its last pair or the field it builds fires another chain;
-  // otherwise it does, unless a column grows past row 13 or the real rules (which ask where a
-  // pair can be moved) are on: then the replay tells.
-  enum class Fires { No, Yes, Unsure };
-  Fires firesWithChosen(const AnswerPath& path) const;
+  Fires firesWithChosen(const AnswerPath& path) const {
+    return firesWithPieces(path, chosen_, design_.goal, design_.rules);
+  }
   // Adds the answer to the known ones unless it is there already, first in the list.
   void addKnown(Answer answer);
   // Walks the sets that add pieces from index `from` on to the pieces chosen so far, until
