@@ -5,7 +5,7 @@
 //   build/bench/kwizblib_design_yield [fields per seed]
 // DESIGN_PAIRS and DESIGN_COLORS pick rows; DESIGN_BEAM, DESIGN_CHOICES_COUNTED,
 // DESIGN_ANSWER_LIMIT, DESIGN_LIFTS_TRIED, DESIGN_FEW_ANSWERS and DESIGN_SET_COUNTS,
-// DESIGN_SETS_TRIED, DESIGN_SET_LIFTS, DESIGN_SET_ANSWER_LIMIT try other designer settings.
+// DESIGN_SET_VERDICTS, DESIGN_SET_LIFTS, DESIGN_SET_ANSWER_LIMIT try other designer settings.
 
 #include <algorithm>
 #include <array>
@@ -62,7 +62,8 @@ void tune(DesignSettings& design) {
   if (const char* few = std::getenv("DESIGN_FEW_ANSWERS")) design.fewAnswers = std::atoi(few);
   if (const char* beam = std::getenv("DESIGN_BEAM")) design.beamWidth = std::atoi(beam);
   if (const char* counts = std::getenv("DESIGN_SET_COUNTS")) design.setCounts = std::atoi(counts);
-  if (const char* sets = std::getenv("DESIGN_SETS_TRIED")) design.setsTried = std::atoll(sets);
+  if (const char* verdicts = std::getenv("DESIGN_SET_VERDICTS"))
+    design.setVerdicts = std::atoll(verdicts);
   if (const char* lifts = std::getenv("DESIGN_SET_LIFTS")) design.setLifts = std::atoi(lifts);
   if (const char* limit = std::getenv("DESIGN_SET_ANSWER_LIMIT"))
     design.setAnswerLimit = std::atoll(limit);

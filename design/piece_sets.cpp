@@ -48,7 +48,6 @@ bool PieceSetSearch::walk(std::size_t size, std::size_t from, AnswerSolver& solv
     if (chosen_.size() < size) {
       stop = walk(size, i + 1, solver, budget);
     } else {
-      --budget.sets;
       stop = leavesOneAnswer(solver, budget);
     }
     chosen_.pop_back();
@@ -59,6 +58,7 @@ bool PieceSetSearch::walk(std::size_t size, std::size_t from, AnswerSolver& solv
 }
 
 bool PieceSetSearch::leavesOneAnswer(AnswerSolver& solver, PieceSetBudget& budget) {
+  --budget.verdicts;
   const Fires stored = firesWithChosen(stored_);
   if (stored == Fires::No) return false;
   const PlayOrder& play = design_.play;
@@ -71,6 +71,7 @@ bool PieceSetSearch::leavesOneAnswer(AnswerSolver& solver, PieceSetBudget& budge
             answerFiresGoal(start, play.pairs, answer, design_.goal, design_.rules));
   };
   for (auto known = known_.begin(); known != known_.end(); ++known) {
+    --budget.verdicts;
     if (fires(known->answer, firesWithChosen(known->path))) {
       // The answer that ruled this set out is tried first on the next.
       std::rotate(known_.begin(), known, known + 1);

@@ -19,9 +19,9 @@ class AnswerSolver;
 
 // What a chain field may spend on sets of pieces, shared by its lifts.
 struct PieceSetBudget {
-  int counts = 0;         // solver counts left
-  std::int64_t sets = 0;  // sets of pieces left to replay the stored answer on
-  bool spent() const { return counts <= 0 || sets <= 0; }
+  int counts = 0;             // solver counts left
+  std::int64_t verdicts = 0;  // answers left to judge on a set of pieces (stored and known)
+  bool spent() const { return counts <= 0 || verdicts <= 0; }
 };
 
 // A start field with extra pieces that leaves one answer.

@@ -226,7 +226,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   if (result.puzzles.empty() && allowed > 0 && goOn()) {
     std::stable_sort(fewFirst.begin(), fewFirst.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    PieceSetBudget budget{settings.setCounts, settings.setsTried};
+    PieceSetBudget budget{settings.setCounts, settings.setVerdicts};
     std::vector<std::pair<std::size_t, PieceSetSearch>> searches;  // lift, its search
     for (const auto& [count, i] : fewFirst) {
       if (searches.size() >= static_cast<std::size_t>(settings.setLifts) || !goOn()) break;

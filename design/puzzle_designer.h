@@ -44,10 +44,10 @@ struct DesignSettings {
   // search; 3 finds a few more puzzles (docs/performance.md).
   int beamWidth = 3;
   // A chain field that has no puzzle once every lift has been given pieces one at a time tries
-  // sets of pieces together, with at most this many solver counts (0: never) and this many sets
-  // the stored answer is replayed on.
+  // sets of pieces together, with at most this many solver counts (0: never) and this many
+  // answers judged on a set (the stored one on each, the known others on those it passes).
   int setCounts = 60;
-  std::int64_t setsTried = 1000000;
+  std::int64_t setVerdicts = 1000000;
   // The lifts given sets of pieces: at most this many, with at most this many answers, the
   // fewest answers first.
   int setLifts = 24;
