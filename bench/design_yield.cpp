@@ -4,7 +4,8 @@
 // many extra pieces the designed puzzles have. Prints one table row per setting.
 //   build/bench/kwizblib_design_yield [fields per seed]
 // DESIGN_PAIRS and DESIGN_COLORS pick rows; DESIGN_BEAM, DESIGN_CHOICES_COUNTED,
-// DESIGN_ANSWER_LIMIT, DESIGN_LIFTS_TRIED and DESIGN_FEW_ANSWERS try other designer settings.
+// DESIGN_ANSWER_LIMIT, DESIGN_LIFTS_TRIED, DESIGN_FEW_ANSWERS and DESIGN_SET_COUNTS,
+// DESIGN_SET_VERDICTS, DESIGN_SET_LIFTS, DESIGN_SET_ANSWER_LIMIT try other designer settings.
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,12 @@ void tune(DesignSettings& design) {
   if (const char* tried = std::getenv("DESIGN_LIFTS_TRIED")) design.liftsTried = std::atoi(tried);
   if (const char* few = std::getenv("DESIGN_FEW_ANSWERS")) design.fewAnswers = std::atoi(few);
   if (const char* beam = std::getenv("DESIGN_BEAM")) design.beamWidth = std::atoi(beam);
+  if (const char* counts = std::getenv("DESIGN_SET_COUNTS")) design.setCounts = std::atoi(counts);
+  if (const char* verdicts = std::getenv("DESIGN_SET_VERDICTS"))
+    design.setVerdicts = std::atoll(verdicts);
+  if (const char* lifts = std::getenv("DESIGN_SET_LIFTS")) design.setLifts = std::atoi(lifts);
+  if (const char* limit = std::getenv("DESIGN_SET_ANSWER_LIMIT"))
+    design.setAnswerLimit = std::atoll(limit);
   if (const char* counted = std::getenv("DESIGN_CHOICES_COUNTED"))
     design.choicesCounted = std::atoi(counted);
 }
@@ -70,12 +77,13 @@ int main(int argc, char** argv) {
   const std::size_t fieldsPerSeed = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20;
   std::printf(
       "| colours | pairs | fields | before | after | median ms (first) | 90th ms (first) | "
-      "median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
+      "slowest ms (first) | median ms (field) | puzzles | extra 0/1/2/3 | screened |\n");
   AnswerSolver solver;
   // Per pair count: the time to the first designed puzzle of every field, and the fields.
   std::array<std::vector<double>, 5> firstByPairs;
   std::array<int, 5> fieldsByPairs{};
   std::array<int, 5> afterByPairs{};
+  std::vector<double> fourPairGoalFirst;  // the 4-pair settings of the goal
   // DESIGN_PAIRS and DESIGN_COLORS pick settings out of the table.
   const char* only = std::getenv("DESIGN_PAIRS");
   const char* onlyColors = std::getenv("DESIGN_COLORS");
@@ -132,16 +140,21 @@ int main(int argc, char** argv) {
     }
     firstByPairs[setting.pairs].insert(firstByPairs[setting.pairs].end(), firstTimes.begin(),
                                        firstTimes.end());
+    // R G B with 4 pairs keeps only 4 pieces of its chain field: reported, not a goal.
+    if (setting.pairs == 4 && std::string(setting.colors) != "RGB")
+      fourPairGoalFirst.insert(fourPairGoalFirst.end(), firstTimes.begin(), firstTimes.end());
     fieldsByPairs[setting.pairs] += fields;
     afterByPairs[setting.pairs] += after;
     std::vector<double> sorted = firstTimes;
     std::sort(sorted.begin(), sorted.end());
     const double ninetieth = sorted.empty() ? 0 : sorted[sorted.size() * 9 / 10];
     std::printf(
-        "| %s | %d | %d | %d (%.0f %%) | %d (%.0f %%) | %.1f | %.1f | %.1f | %d | %d/%d/%d/%d | %d "
-        "|\n",
+        "| %s | %d | %d | %d (%.0f %%) | %d (%.0f %%) | %.1f | %.1f | %.1f | %.1f | %d | "
+        "%d/%d/%d/%d "
+        "| %d |\n",
         setting.colors, setting.pairs, fields, before, 100.0 * before / std::max(fields, 1), after,
-        100.0 * after / std::max(fields, 1), median(firstTimes), ninetieth, median(fieldTimes),
+        100.0 * after / std::max(fields, 1), median(firstTimes), ninetieth,
+        sorted.empty() ? 0 : sorted.back(), median(fieldTimes),
         extras[0] + extras[1] + extras[2] + extras[3], extras[0], extras[1], extras[2], extras[3],
         screened);
     std::fflush(stdout);
@@ -151,6 +164,10 @@ int main(int argc, char** argv) {
     std::printf("%d pairs, all settings: %d of %d fields (%.0f %%), median ms (first) %.1f\n",
                 pairs, afterByPairs[pairs], fieldsByPairs[pairs],
                 100.0 * afterByPairs[pairs] / fieldsByPairs[pairs], median(firstByPairs[pairs]));
+  }
+  if (!fourPairGoalFirst.empty()) {
+    std::printf("4 pairs without R G B: %zu fields, median ms (first) %.1f\n",
+                fourPairGoalFirst.size(), median(fourPairGoalFirst));
   }
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include "design/answer_replay.h"
 #include "design/extra_pieces.h"
+#include "design/lift_design.h"
+#include "design/piece_sets.h"
 #include "field/groups.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "puzzlegen/puzzle_goal.h"
@@ -15,21 +17,6 @@
 #include "solver/answers.h"
 
 namespace {
-
-// A lift's pairs and its stored answer, in play order, as the solver takes them.
-struct PlayOrder {
-  std::vector<PairColors> pairs;
-  Answer stored;
-};
-
-PlayOrder playOrderOf(const Puzzle& lift) {
-  PlayOrder play;
-  for (std::int32_t i = 0; i < lift.pairCount(); ++i) {
-    play.pairs.push_back(lift.pairToPlay(i));
-    play.stored.push_back(lift.placementToPlay(i));
-  }
-  return play;
-}
 
 int pieceCount(const Field& field) {
   int pieces = 0;
@@ -48,41 +35,6 @@ std::array<int, FieldColumns> tallestColumns(const Field& chainField, bool realR
     heights[column - 1] = realRules ? std::min(tallest, realRulesHighest(column)) : tallest;
   }
   return heights;
-}
-
-// One lift being given extra pieces: what stays fixed while they are chosen.
-struct LiftDesign {
-  const Puzzle& lift;
-  PlayOrder play;
-  int goal = 0;
-  RuleSet rules;
-  std::array<int, FieldColumns> tallest{};
-  int allowed = 0;  // extra pieces at most
-  int choicesCounted = 1;
-  int beamWidth = 1;
-};
-
-// The answers of the list other than the stored answer.
-std::vector<Answer> otherAnswers(const LiftDesign& design, const Field& start,
-                                 const Answers& answers) {
-  std::vector<Answer> others;
-  for (const Answer& answer : answers.list) {
-    if (!sameAnswer(start, design.play.pairs, answer, design.play.stored)) others.push_back(answer);
-  }
-  return others;
-}
-
-// True when another answer builds the very field the stored answer builds, with the pairs split
-// or ordered differently: no extra piece tells the two apart.
-bool anotherBuildsTheSameField(const LiftDesign& design, const Field& start,
-                               const std::vector<Answer>& others) {
-  Field stored;
-  if (!fieldBuilt(start, design.play.pairs, design.play.stored, stored)) return false;
-  for (const Answer& other : others) {
-    Field built;
-    if (fieldBuilt(start, design.play.pairs, other, built) && built == stored) return true;
-  }
-  return false;
 }
 
 // A start field with one more extra piece, and how many of the known other answers still fire
@@ -140,7 +92,7 @@ std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSol
     const bool lastPiece = pieces == design.allowed;
     std::vector<Partial> next;
     for (const Partial& partial : kept) {
-      const std::vector<Answer> others = otherAnswers(design, partial.start, partial.answers);
+      const std::vector<Answer> others = otherAnswers(design, partial.start, partial.answers.list);
       if (anotherBuildsTheSameField(design, partial.start, others)) {
         screened = pieces == 1;
         continue;
@@ -214,20 +166,24 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   const auto wanted = static_cast<std::size_t>(std::max(1, settings.wanted));
 
   const std::array<int, FieldColumns> tallest = tallestColumns(chainField, settings.realRules);
+  const auto designOf = [&](std::size_t i) {
+    return LiftDesign{lifts[i],
+                      playOrderOf(lifts[i]),
+                      goal,
+                      rules,
+                      tallest,
+                      allowed,
+                      settings.choicesCounted,
+                      settings.beamWidth};
+  };
+  std::vector<bool> screenedLifts(lifts.size(), false);
   // Gives the lift extra pieces, unless the lifts to try have run out.
   const auto tryExtraPieces = [&](std::size_t i) {
     if (allowed == 0 || result.liftsTried >= settings.liftsTried) return;
-    const LiftDesign design{lifts[i],
-                            playOrderOf(lifts[i]),
-                            goal,
-                            rules,
-                            tallest,
-                            allowed,
-                            settings.choicesCounted,
-                            settings.beamWidth};
     bool screened = false;
-    std::optional<DesignedPuzzle> designed = addExtraPieces(design, solver, screened);
+    std::optional<DesignedPuzzle> designed = addExtraPieces(designOf(i), solver, screened);
     if (screened) {
+      screenedLifts[i] = true;
       ++result.liftsScreened;
       return;
     }
@@ -238,6 +194,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   // First every lift as it is: those with one answer need no extra piece, and those with very
   // few answers are given extra pieces at once, so that the first puzzle comes early.
   std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
+  std::vector<std::pair<std::int64_t, std::size_t>> fewFirst;   // for sets of pieces
   const auto goOn = [&settings] { return !settings.keepGoing || settings.keepGoing(); };
   for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
     if (!goOn()) return result;
@@ -246,7 +203,9 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
     ++result.liftsCounted;
     if (count == 1) {
       keepDesigned(result.puzzles, {lifts[i], 0}, onDesigned);
-    } else if (count > 1 && count <= settings.fewAnswers) {
+    }
+    if (count > 1 && count <= settings.setAnswerLimit) fewFirst.emplace_back(count, i);
+    if (count > 1 && count <= settings.fewAnswers) {
       tryExtraPieces(i);
     } else if (count > 1 && count <= settings.answerLimit) {
       ambiguous.emplace_back(count, i);
@@ -259,6 +218,39 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   for (const auto& [count, i] : ambiguous) {
     if (result.puzzles.size() >= wanted || !goOn()) break;
     tryExtraPieces(i);
+  }
+
+  // Last, for a field that has nothing yet: sets of extra pieces tried together on the
+  // ambiguous lifts, the fewest answers first; every lift with one piece, then every lift with
+  // two, then with three, within the field's budget.
+  if (result.puzzles.empty() && allowed > 0 && goOn()) {
+    std::stable_sort(fewFirst.begin(), fewFirst.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    PieceSetBudget budget{settings.setCounts, settings.setVerdicts};
+    std::vector<std::pair<std::size_t, PieceSetSearch>> searches;  // lift, its search
+    for (const auto& [count, i] : fewFirst) {
+      if (searches.size() >= static_cast<std::size_t>(settings.setLifts) || !goOn()) break;
+      if (screenedLifts[i]) continue;
+      const LiftDesign design = designOf(i);
+      const Field& start = lifts[i].field;
+      const Answers answers = solver.findAnswers(start, design.play.pairs, goal, rules);
+      std::vector<Answer> others = otherAnswers(design, start, answers.list);
+      if (others.empty() || anotherBuildsTheSameField(design, start, others)) continue;
+      searches.emplace_back(i, PieceSetSearch{design, std::move(others)});
+    }
+    result.liftsSetSearched = static_cast<int>(searches.size());
+    for (int size = 1; size <= allowed && result.puzzles.empty(); ++size) {
+      for (auto& [i, search] : searches) {
+        if (budget.spent() || !goOn()) break;
+        if (std::optional<PiecedField> pieced = search.search(size, solver, budget)) {
+          keepDesigned(
+              result.puzzles,
+              {Puzzle{lifts[i].placements, pieced->start, lifts[i].colors}, pieced->extraPieces},
+              onDesigned);
+          break;
+        }
+      }
+    }
   }
   std::stable_sort(result.puzzles.begin(), result.puzzles.end(),
                    [](const DesignedPuzzle& a, const DesignedPuzzle& b) {

@@ -3,7 +3,8 @@
 // the chain field is a candidate; a lift with one answer is kept as it is, and a lift with a few
 // answers is given up to three extra colour pieces in its start field, one at a time, keeping
 // the few start fields that leave the fewest answers, until only the stored answer (the pairs
-// dropped back where they were lifted from) is left. The designer draws no random numbers: the
+// dropped back where they were lifted from) is left. A chain field that still has nothing tries
+// sets of pieces together (design/piece_sets.h). The designer draws no random numbers: the
 // lifts, their order and their pairs' orientations are those generatePuzzles drew.
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct DesignSettings {
   std::int64_t answerLimit = 40;
   // Lifts with at most this many answers are given extra pieces as soon as they are counted;
   // the others once every lift has been counted.
-  std::int64_t fewAnswers = 4;
+  std::int64_t fewAnswers = 10;
   // Lifts given extra pieces per chain field at most, the fewest answers first.
   int liftsTried = 24;
   // Per extra piece: the choices that leave the fewest known answers whose answers the solver
@@ -42,6 +43,15 @@ struct DesignSettings {
   // Start fields with one piece more kept per piece, the fewest answers first: 1 is a greedy
   // search; 3 finds a few more puzzles (docs/performance.md).
   int beamWidth = 3;
+  // A chain field that has no puzzle once every lift has been given pieces one at a time tries
+  // sets of pieces together, with at most this many solver counts (0: never) and this many
+  // answers judged on a set (the stored one on each, the known others on those it passes).
+  int setCounts = 60;
+  std::int64_t setVerdicts = 1000000;
+  // The lifts given sets of pieces: at most this many, with at most this many answers, the
+  // fewest answers first.
+  int setLifts = 24;
+  std::int64_t setAnswerLimit = 1000;
   // Asked before each lift when set: false stops the design at once, with what it has made so
   // far (unsorted, and no failure named). A running job uses it to be stopped.
   std::function<bool()> keepGoing;
@@ -66,9 +76,10 @@ enum class DesignFailure {
 struct DesignResult {
   std::vector<DesignedPuzzle> puzzles;  // the fewest extra pieces first, then in lift order
   DesignFailure failure = DesignFailure::None;
-  int liftsCounted = 0;   // lifts whose answers were counted
-  int liftsScreened = 0;  // ambiguous lifts left out: another answer builds the same field
-  int liftsTried = 0;     // ambiguous lifts given extra pieces
+  int liftsCounted = 0;      // lifts whose answers were counted
+  int liftsScreened = 0;     // ambiguous lifts left out: another answer builds the same field
+  int liftsTried = 0;        // ambiguous lifts given extra pieces
+  int liftsSetSearched = 0;  // lifts given sets of extra pieces tried together
 };
 
 // Told of each designed puzzle as soon as it is made, in the order made (the result lists them

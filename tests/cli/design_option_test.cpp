@@ -66,7 +66,8 @@ TEST(DesignOption, PuzzlesPrintsOneAnswerPuzzlesWithTheirExtraPieces) {
 }
 
 TEST(DesignOption, PuzzlesSaysWhyWhenNothingCanBeDesigned) {
-  const std::string field = std::string(70, '.').append("R...RRR.");
+  // A square of four: a pair dropped down either full column always fires too.
+  const std::string field = std::string(66, '.').append("RR....RR....");
   const CliRun run = runCommandLine({"puzzles", "--field", field, "--turns", "1", "--design"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");

@@ -86,9 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    1,
                    DesignFailure::None},
-        // No lift of the L has one answer, nor gets one with three pieces added.
+        // No lift of the L has one answer, and pieces added one at a time never lower the
+        // count; two added together do.
+        KnownField{"PiecesThatOnlyWorkTogether", {"....R.", "..RRR."}, 1, 2, DesignFailure::None},
+        // No lift of the square has one answer, nor gets one with three pieces added: a pair
+        // dropped down a full column beside the lifted one always fires too.
         KnownField{"NothingWithinThreePieces",
-                   {"....R.", "..RRR."},
+                   {"RR....", "RR...."},
                    1,
                    -1,
                    DesignFailure::NoneWithinExtras},
@@ -159,6 +163,30 @@ TEST(Designer, StopsWhenAskedBeforeTheNextLift) {
   EXPECT_EQ(result.liftsCounted, 2);
 }
 
+// Sets of pieces are tried together only on a field that has nothing after pieces were given
+// one at a time, and only while the budget lasts.
+TEST(Designer, TriesSetsOfPiecesOnlyWhereOneAtATimeFoundNothing) {
+  const Field lShape = picture({"....R.", "..RRR."});
+  DesignSettings settings;
+  settings.turns = 1;
+  AnswerSolver solver;
+  const DesignResult together = designPuzzles(lShape, liftsOf(lShape, 1), settings, solver);
+  ASSERT_EQ(together.puzzles.size(), 1u);
+  EXPECT_GT(together.liftsSetSearched, 0);
+  EXPECT_EQ(together.puzzles.front().extraPieces, 2);
+
+  settings.setCounts = 0;
+  const DesignResult oneAtATime = designPuzzles(lShape, liftsOf(lShape, 1), settings, solver);
+  EXPECT_TRUE(oneAtATime.puzzles.empty());
+  EXPECT_EQ(oneAtATime.failure, DesignFailure::NoneWithinExtras);
+
+  const Field tShape = picture({"..R...", ".RRR.."});
+  settings.setCounts = 60;
+  const DesignResult found = designPuzzles(tShape, liftsOf(tShape, 1), settings, solver);
+  ASSERT_FALSE(found.puzzles.empty());
+  EXPECT_EQ(found.liftsSetSearched, 0);
+}
+
 // --- A sample of searches --------------------------------------------------------------------
 
 struct SampleSetting {
@@ -172,30 +200,47 @@ void PrintTo(const SampleSetting& setting, std::ostream* out) {
   *out << setting.name;
 }
 
+// The chain fields of the setting's search with the seed, and the random source where the
+// search left it: the lifts draw from it next.
+struct SampleFields {
+  std::vector<Field> fields;
+  RandomSource random;
+};
+
+SampleFields searchedFields(const SampleSetting& setting, unsigned seed) {
+  ChainFieldGenerator search;
+  std::ostringstream console;
+  search.console = &console;
+  search.realRules = setting.realRules;
+  setStepColors(search, setting.colors);
+  RandomSource random(seed);
+  generateChainFields(search, random);
+  return {std::vector<Field>(search.results.begin(), search.results.end()), random};
+}
+
+DesignSettings sampleDesign(const SampleSetting& setting, int wanted) {
+  DesignSettings settings;
+  settings.turns = setting.turns;
+  settings.realRules = setting.realRules;
+  settings.wanted = wanted;
+  return settings;
+}
+
 class DesignedSample : public testing::TestWithParam<SampleSetting> {};
 
 // The first fields of a search, each designed, every puzzle re-counted by the brute-force twin
 // and its stored answer replayed.
 TEST_P(DesignedSample, EveryPuzzleHasOneAnswerByTheBruteForceSolver) {
   const SampleSetting& setting = GetParam();
-  ChainFieldGenerator search;
-  std::ostringstream console;
-  search.console = &console;
-  search.realRules = setting.realRules;
-  setStepColors(search, setting.colors);
-  RandomSource random(2);
-  generateChainFields(search, random);
-  ASSERT_GE(search.results.size(), 4u);
-  DesignSettings settings;
-  settings.turns = setting.turns;
-  settings.realRules = setting.realRules;
-  settings.wanted = 4;
+  SampleFields sample = searchedFields(setting, 2);
+  ASSERT_GE(sample.fields.size(), 4u);
+  const DesignSettings settings = sampleDesign(setting, 4);
   AnswerSolver solver;
   int checked = 0;
   int withExtraPieces = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    const Field& chainField = search.results[i];
-    const DesignResult result = designChainField(chainField, settings, random, solver);
+    const Field& chainField = sample.fields[i];
+    const DesignResult result = designChainField(chainField, settings, sample.random, solver);
     for (const DesignedPuzzle& designed : result.puzzles) {
       EXPECT_TRUE(isGoodDesign(chainField, designed, setting.realRules)) << "field " << i;
       ++checked;
@@ -205,6 +250,32 @@ TEST_P(DesignedSample, EveryPuzzleHasOneAnswerByTheBruteForceSolver) {
   EXPECT_GT(checked, 0);
   EXPECT_GT(withExtraPieces, 0) << "the sample exercises the extra pieces";
 }
+
+class PieceSetSample : public testing::TestWithParam<SampleSetting> {};
+
+// Fields of a search that only sets of pieces tried together give a puzzle: each such puzzle
+// re-counted by the brute-force twin and its stored answer replayed.
+TEST_P(PieceSetSample, EveryPuzzleFromSetsOfPiecesHasOneAnswer) {
+  const SampleSetting& setting = GetParam();
+  SampleFields sample = searchedFields(setting, 1);
+  const DesignSettings settings = sampleDesign(setting, 1);
+  AnswerSolver solver;
+  int fromSets = 0;
+  for (std::size_t i = 0; i < sample.fields.size() && i < 20 && fromSets < 2; ++i) {
+    const Field& chainField = sample.fields[i];
+    const DesignResult result = designChainField(chainField, settings, sample.random, solver);
+    if (result.liftsSetSearched == 0 || result.puzzles.empty()) continue;
+    ++fromSets;
+    EXPECT_TRUE(isGoodDesign(chainField, result.puzzles.front(), setting.realRules))
+        << "field " << i;
+  }
+  EXPECT_GT(fromSets, 0) << "the sample exercises sets of pieces";
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, PieceSetSample,
+                         testing::Values(SampleSetting{"FourStepsThreePairs", "RGBY", 3, false},
+                                         SampleSetting{"RealRules", "RRGB", 3, true}),
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Searches, DesignedSample,
                          testing::Values(SampleSetting{"ThreeStepsTwoPairs", "RGB", 2, false},
