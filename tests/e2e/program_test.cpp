@@ -786,11 +786,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongSearchEndTest,
 
 // Four pairs a puzzle make a collection of minutes: its first one-answer puzzle shows on screen
 // while the panel still runs, and Escape then puts the mode off again.
-// Seed 3 with four steps R G B Y and four pairs: the designer's first one-answer puzzle comes
-// from the third of a hundred chain fields, so it shows long before the work ends however slowly
-// the machine runs (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 3 --design`
-// lists the same puzzles).
-using OneAnswerProgramTest = SeededProgram<3>;
+// Seed 5 with four steps R G B Y and four pairs: the designer's first one-answer puzzle comes
+// from the first of a hundred chain fields, in a few hundredths of a second of the designer's
+// work, so it shows long before the work ends however slowly the machine runs
+// (`kwizblib-cli collect --count 4 --colors RGBY --turns 4 --seed 5 --design` lists the same
+// puzzles).
+using OneAnswerProgramTest = SeededProgram<5>;
 
 TEST_F(OneAnswerProgramTest, ShowsAPuzzleWhileTheCollectionRuns) {
   ASSERT_TRUE(
