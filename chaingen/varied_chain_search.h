@@ -13,23 +13,7 @@
 // it; a key whose search went through every candidate without a field is dead and never tried
 // again. A walk that meets no key left to try proves that every chain of the setting was found.
 
-#include <cstdint>
-
-#include "chaingen/candidate_table.h"
 #include "chaingen/chain_search.h"
-
-// The depth at which a field's chain key is reached: after the groups of the last two steps.
-inline constexpr int ChainKeyDepth = 2;
-
-// The visits the search below a key may spend on its first try; each try after one that ran
-// out of budget doubles it, up to 2^40 times as much.
-inline constexpr std::int64_t FirstKeyBudget = 64 * std::int64_t{CandidateCount};
-inline constexpr int MostKeyBudgetDoublings = 40;
-
-// The budget of a key's try after `cuts` tries that ran out.
-constexpr std::int64_t keyBudget(int cuts) {
-  return FirstKeyBudget << (cuts < MostKeyBudgetDoublings ? cuts : MostKeyBudgetDoublings);
-}
 
 // The most pieces a field found by the chain search can hold: every column full, but the column
 // of the group that vanishes first at most one row above that group's highest possible piece,

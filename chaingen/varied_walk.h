@@ -17,8 +17,20 @@
 #include "chaingen/candidate_table.h"
 #include "chaingen/chain_search.h"
 #include "chaingen/search_console.h"
-#include "chaingen/varied_chain_search.h"
 #include "chaingen/varied_levels.h"
+
+// The depth at which a field's chain key is reached: after the groups of the last two steps.
+inline constexpr int ChainKeyDepth = 2;
+
+// The visits the search below a key may spend on its first try; each try after one that ran
+// out of budget doubles it, up to 2^40 times as much.
+inline constexpr std::int64_t FirstKeyBudget = 64 * std::int64_t{CandidateCount};
+inline constexpr int MostKeyBudgetDoublings = 40;
+
+// The budget of a key's try after `cuts` tries that ran out.
+constexpr std::int64_t keyBudget(int cuts) {
+  return FirstKeyBudget << (cuts < MostKeyBudgetDoublings ? cuts : MostKeyBudgetDoublings);
+}
 
 template <typename Levels>
 class VariedWalk {
