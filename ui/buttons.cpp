@@ -8,7 +8,7 @@
 #include "picture/field_drawing.h"
 #include "picture/screen_colors.h"
 #include "ui/background_work.h"
-#include "ui/commands.h"
+#include "ui/command_steps.h"
 #include "ui/ui_state.h"
 
 namespace {

@@ -1,57 +1,21 @@
 #include "ui/commands.h"
 
 #include <cstddef>
-#include <iostream>
 
-#include "export/links.h"
 #include "kit/kit.h"
 #include "ui/answer_count.h"
 #include "ui/background_work.h"
 #include "ui/buttons.h"
+#include "ui/command_steps.h"
 #include "ui/editor.h"
 #include "ui/finished_work.h"
 #include "ui/kept_lists.h"
+#include "ui/key_presses.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
-
-bool keyPressed(const UiState& state, int key) {
-  return state.keyCounts[key] == 1;
-}
-
-bool ctrlHeld(const UiState& state) {
-  return state.keyCounts[kit::key::LeftCtrl] > 0 || state.keyCounts[kit::key::RightCtrl] > 0;
-}
-
-void printAndOpenLinks(const Field& chainField, const Puzzle& puzzle) {
-  std::cout << buildChainLink(chainField) << '\n' << std::flush;
-  std::cout << buildPuzzleLink(puzzle) << '\n' << std::flush;
-  kit::copyToClipboard(buildPuzzleLink(puzzle));
-  kit::openLink(buildPuzzleLink(puzzle));
-}
-
-void runChainSearch(UiState& state) {
-  ChainFieldGenerator& generator = state.chainGenerator;
-  generator.workField = Field{};
-  generator.realRules = state.realRules;
-  generator.varied = state.varied;
-  generateChainFields(generator, state.random);
-  showChainSearchResults(state);
-}
-
-void runPuzzleGeneration(UiState& state) {
-  PuzzleGenerator& generator = state.puzzleGenerator;
-  generator.sourceField = state.chainFields.shown;
-  generator.realRules = state.realRules;
-  generatePuzzles(generator, state.random);
-  if (generator.puzzles.empty()) {
-    showNoPuzzlesMade(state);
-    return;
-  }
-  showGeneratedPuzzles(state);
-}
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/command_steps.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
 
