@@ -290,8 +290,18 @@ class ProgramTest : public ::testing::Test {
     screen_ = std::make_unique<ScreenReader>(display_.name());
     x_ = std::make_unique<XClient>(display_.name());
     ASSERT_TRUE(screen_->connected() && x_->connected());
-    program_ = std::make_unique<ProgramRun>(display_.name(), launch());
+    ASSERT_NO_FATAL_FAILURE(startProgram(launch()));
+    // The pointer starts away from every widget, and keys go to the window.
+    ASSERT_TRUE(pointAt(
+        620, 20, [](const Screenshot& shot) { return shot.at(300, 380) == GenerateButton; }));
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", windowId_.c_str()}));
+  }
+
+  // Starts the program and waits for its window and its first frame (the generate button shows).
+  void startProgram(const Launch& how) {
+    program_ = std::make_unique<ProgramRun>(display_.name(), how);
     ASSERT_TRUE(program_->started());
+    window_ = 0;
     waitUntil(
         [this] {
           window_ = screen_->windowOf(program_->pid());
@@ -300,13 +310,8 @@ class ProgramTest : public ::testing::Test {
         StartLimit);
     ASSERT_NE(window_, 0u) << "the window never showed" << report();
     windowId_ = std::to_string(window_);
-    // The first frame is on screen once the generate button shows.
     ASSERT_TRUE(waitUntil([this] { return capture().at(300, 380) == GenerateButton; }, StartLimit))
         << "the first frame never showed" << report();
-    // The pointer starts away from every widget, and keys go to the window.
-    ASSERT_TRUE(pointAt(
-        620, 20, [](const Screenshot& shot) { return shot.at(300, 380) == GenerateButton; }));
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", windowId_.c_str()}));
   }
 
   // Every run ends the way a user ends it, and the program must then exit cleanly.
@@ -1550,19 +1555,7 @@ class KeepingProgramTest : public ProgramTest {
     ASSERT_EQ(closeWindow(), 0) << report();
     Launch again = keeping({});
     again.arguments = arguments;
-    program_ = std::make_unique<ProgramRun>(display_.name(), again);
-    ASSERT_TRUE(program_->started());
-    window_ = 0;
-    waitUntil(
-        [this] {
-          window_ = screen_->windowOf(program_->pid());
-          return window_ != 0 || !program_->running();
-        },
-        StartLimit);
-    ASSERT_NE(window_, 0u) << "the window never showed" << report();
-    windowId_ = std::to_string(window_);
-    ASSERT_TRUE(waitUntil([this] { return capture().at(300, 380) == GenerateButton; }, StartLimit))
-        << report();
+    ASSERT_NO_FATAL_FAILURE(startProgram(again));
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", windowId_.c_str()}));
   }
 
