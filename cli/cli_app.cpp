@@ -85,7 +85,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     checkCommandName(argc, argv);
     app.parse(argc, argv);
     for (std::size_t i = 0; i < commands.size(); ++i) {
-      if (parsers[i]->parsed()) status = commands[i].run(settings, {results, err, in});
+      if (parsers[i]->parsed()) status = commands[i].run(settings, {results, err, in, out});
     }
   } catch (const CLI::CallForHelp&) {
     out << app.help();

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstddef>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -15,10 +16,12 @@
 #include "cli/commands.h"
 #include "cli/given_puzzle.h"
 #include "cli/options.h"
+#include "filesave/whole_file.h"
 #include "kit/kit.h"
 #include "lists/list_lines.h"
 #include "picture/piece_images.h"
 #include "picture/puzzle_picture.h"
+#include "text/shown_text.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ class PictureKit {
     images = loadPieceImagesFromDataFolder(unloaded);
     if (!unloaded.empty()) {
       error = "cannot draw: cannot load the piece image " + unloaded.front() +
-              " (KWIZBLIB_DATA_DIR names the folder holding blib/)";
+              "; KWIZBLIB_DATA_DIR names the folder holding blib/";
     }
   }
   ~PictureKit() { kit::close(); }
@@ -46,17 +49,31 @@ class PictureKit {
 };
 
 int refuseToDraw(Output output, const std::string& error) {
-  output.console << "kwizblib-cli: " << error << '\n';
+  output.console << "kwizblib-cli: " << shownText(error) << '\n';
   return StatusNothingMade;
 }
 
-// Writes the canvas to `path`, replacing a file there; false, with `error` set, when it cannot.
-bool writePicture(const kit::Canvas& canvas, const std::string& path, std::string& error) {
+// Writes the canvas to `path`, replacing a file there, and prints the path at once; false, with
+// `error` set, when it cannot.
+bool writePicture(const kit::Canvas& canvas, const std::string& path, Output output,
+                  std::string& error) {
   if (!canvas.valid()) {
     error = "cannot draw: the picture is too large";
     return false;
   }
-  return kit::writeFileWhole(path, true, canvas.pngWriter(), error);
+  std::string png;
+  if (!canvas.encodePng(png, error) || !filesave::replaceFile(path, png, error)) return false;
+  output.written << shownText(path) << '\n' << std::flush;
+  return true;
+}
+
+// Refuses an --out that names a folder: a picture is a file (in it, or anywhere else).
+void checkOutIsNoFolder(const std::string& out) {
+  std::error_code unused;
+  if (!out.empty() && (out.back() == '/' || std::filesystem::is_directory(out, unused))) {
+    throw BadInput("--out: " + out + " is a folder; name a PNG file (" +
+                   (out.back() == '/' ? out : out + "/") + "puzzle.png, for one)");
+  }
 }
 
 // The sheet files of `out`: itself for one sheet, else FILE-1.png, FILE-2.png, ... beside it.
@@ -103,10 +120,9 @@ int renderSheet(const std::vector<SheetPuzzle>& puzzles, int scale, const std::s
             .first(
                 std::min<std::size_t>(PuzzlesPerSheet, puzzles.size() - sheet * PuzzlesPerSheet));
     const std::string path = sheetPath(out, sheet, sheets);
-    if (!writePicture(*sheetPicture(kit.images, page, scale), path, error)) {
+    if (!writePicture(*sheetPicture(kit.images, page, scale), path, output, error)) {
       return refuseToDraw(output, error);
     }
-    output.results << path << '\n';
   }
   return StatusDone;
 }
@@ -120,7 +136,9 @@ void setUpRender(CLI::App& command, Settings& settings) {
       "Draw every puzzle of the list on standard input (lines of puzzles or collect) on sheets "
       "of 12; more than one sheet goes to FILE-1.png, FILE-2.png, ...");
   sheet->excludes("--field")->excludes("--pairs")->excludes("--link")->excludes("--chain");
-  command.add_option("--out", settings.out, "The PNG file to write (replaced when it exists)")
+  command
+      .add_option("--out", settings.out,
+                  "The PNG file to write (a regular file there is replaced, whole or not at all)")
       ->required();
   command.add_option("--scale", settings.scale, "Pixels per unit, 1 or 2 (default 1)")
       ->type_name("INT");
@@ -129,6 +147,7 @@ void setUpRender(CLI::App& command, Settings& settings) {
 int runRender(const Settings& settings, Output output) {
   const int scale =
       settings.scale ? static_cast<int>(numberFrom(*settings.scale, "--scale", 1, 2)) : 1;
+  checkOutIsNoFolder(settings.out);
   if (settings.sheet)
     return renderSheet(sheetPuzzlesFrom(output.input), scale, settings.out, output);
   const GivenPuzzle given = givenPuzzleFrom(settings, "render");
@@ -136,9 +155,8 @@ int runRender(const Settings& settings, Output output) {
   PictureKit kit(error);
   if (!error.empty()) return refuseToDraw(output, error);
   const ShownPuzzle puzzle{given.field, given.pairs, given.goal};
-  if (!writePicture(*puzzlePicture(kit.images, puzzle, scale), settings.out, error)) {
+  if (!writePicture(*puzzlePicture(kit.images, puzzle, scale), settings.out, output, error)) {
     return refuseToDraw(output, error);
   }
-  output.results << settings.out << '\n';
   return StatusDone;
 }

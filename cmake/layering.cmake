@@ -17,11 +17,12 @@ set(kwizblib_layers
   "lists: field puzzlegen export text"
   "startup: text"
   "worker:"
+  "filesave:"
   "edit: field puzzlegen rules solver export"
-  "cli: field chaingen puzzlegen export random rules solver collect design text lists picture kit"
+  "cli: field chaingen puzzlegen export random rules solver collect design text lists picture kit filesave"
   "kit:"
   "picture: kit field puzzlegen startup"
-  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit filesave text"
   "app: ui picture kit export startup"
 )
 

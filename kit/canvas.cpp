@@ -1,5 +1,6 @@
 // Off-screen pictures: a surface of their own that the drawing functions draw onto while a
-// DrawingOnto lives, at the picture's scale, and their PNG writing.
+// DrawingOnto lives, at the picture's scale, and their PNG encoding into memory (the file is
+// written by whoever keeps it).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +18,50 @@ namespace {
 
 // The largest side in pixels a picture may have; beyond it the pixels are not made.
 constexpr int LargestSide = 16384;
+
+// A stream that grows a string as it is written, for the PNG encoder.
+struct GrowingBytes {
+  std::string* bytes;
+  Sint64 position;
+};
+
+GrowingBytes& growingOf(SDL_RWops* stream) {
+  return *static_cast<GrowingBytes*>(stream->hidden.unknown.data1);
+}
+
+Sint64 growingSize(SDL_RWops* stream) {
+  return static_cast<Sint64>(growingOf(stream).bytes->size());
+}
+
+Sint64 growingSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+  GrowingBytes& growing = growingOf(stream);
+  const Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? growing.position
+                                              : growingSize(stream);
+  if (base + offset < 0) return SDL_SetError("seek before the start");
+  growing.position = base + offset;
+  return growing.position;
+}
+
+size_t growingRead(SDL_RWops*, void*, size_t, size_t) {
+  SDL_SetError("the PNG stream is written only");
+  return 0;
+}
+
+size_t growingWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  GrowingBytes& growing = growingOf(stream);
+  const std::size_t length = size * count;
+  const auto at = static_cast<std::size_t>(growing.position);
+  if (growing.bytes->size() < at + length) growing.bytes->resize(at + length);
+  growing.bytes->replace(at, length, static_cast<const char*>(data), length);
+  growing.position += static_cast<Sint64>(length);
+  return count;
+}
+
+int growingClose(SDL_RWops* stream) {
+  SDL_FreeRW(stream);
+  return 0;
+}
 
 }  // namespace
 
@@ -47,18 +92,31 @@ Color Canvas::pixelAt(int x, int y) const {
   return detail::pixelOf(pixels_->surface.get(), x, y);
 }
 
-FileWriter Canvas::pngWriter() const {
-  return [this](const std::string& temporary, std::string& error) {
-    if (!valid()) {
-      error = "the picture could not be made";
-      return false;
-    }
-    if (IMG_SavePNG(pixels_->surface.get(), temporary.c_str()) != 0) {
-      error = IMG_GetError();
-      return false;
-    }
-    return true;
-  };
+bool Canvas::encodePng(std::string& bytes, std::string& error) const {
+  if (!valid()) {
+    error = "the picture could not be made";
+    return false;
+  }
+  bytes.clear();
+  GrowingBytes growing{&bytes, 0};
+  SDL_RWops* stream = SDL_AllocRW();
+  if (stream == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &growing;
+  stream->size = growingSize;
+  stream->seek = growingSeek;
+  stream->read = growingRead;
+  stream->write = growingWrite;
+  stream->close = growingClose;
+  if (IMG_SavePNG_RW(pixels_->surface.get(), stream, 1) != 0) {
+    error = std::string("cannot encode the picture: ") + IMG_GetError();
+    bytes.clear();
+    return false;
+  }
+  return true;
 }
 
 DrawingOnto::DrawingOnto(Canvas& canvas)

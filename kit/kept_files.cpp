@@ -1,115 +1,15 @@
-// Files the user keeps: written whole under a temporary name and then given theirs, never
-// replacing one that exists unless asked; and read back from regular files only.
+// Files the user keeps, read back from regular files only (filesave/ writes them).
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "kit/kit.h"
 
 namespace kit {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// A name beside `path` that no other writer of this process or another one picks: the process
-// id and a count.
-std::string temporaryBeside(const std::string& path) {
-  static unsigned count = 0;
-  const fs::path target(path);
-  std::string name(1, '.');
-  name.append(target.filename().string())
-      .append(".")
-      .append(std::to_string(getpid()))
-      .append(".")
-      .append(std::to_string(++count))
-      .append(".part");
-  return (target.parent_path() / name).string();
-}
-
-// Gives the written temporary file its name: a rename, which replaces atomically; or a hard
-// link, which fails when the name exists, so that nothing is replaced.
-bool giveName(const std::string& temporary, const std::string& path, bool replace,
-              std::string& error) {
-  if (replace) {
-    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  } else if (link(temporary.c_str(), path.c_str()) == 0) {
-    return true;
-  }
-  error = errno == EEXIST ? path + " exists already"
-                          : "cannot write " + path + ": " + std::strerror(errno);
-  return false;
-}
-
-}  // namespace
-
-FileWriter textWriter(std::string text) {
-  return [text = std::move(text)](const std::string& temporary, std::string& error) {
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    std::size_t done = 0;
-    while (written && done < text.size()) {
-      const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      written = wrote > 0;
-      if (written) done += static_cast<std::size_t>(wrote);
-    }
-    if (!written) error = std::strerror(errno);
-    if (fd >= 0 && ::close(fd) != 0 && written) {
-      error = std::strerror(errno);
-      written = false;
-    }
-    return written;
-  };
-}
-
-bool writeFileWhole(const std::string& path, bool replace, const FileWriter& write,
-                    std::string& error) {
-  const std::string temporary = temporaryBeside(path);
-  errno = 0;
-  if (!write(temporary, error)) {
-    // The writer's words name the temporary file; the user knows the file by its own name.
-    error =
-        "cannot write " + path + ": " + (errno != 0 ? std::string(std::strerror(errno)) : error);
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return false;
-  }
-  const bool written = giveName(temporary, path, replace, error);
-  // After a rename the temporary name is gone; after a link, or a failure, it goes now.
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-  return written;
-}
-
-std::string writeNewFile(const std::string& folder, const std::string& stem,
-                         const std::string& extension, const FileWriter& write,
-                         std::string& error) {
-  std::error_code made;
-  fs::create_directories(folder, made);
-  if (made) {
-    error = "cannot make the folder " + folder + ": " + made.message();
-    return "";
-  }
-  for (int number = 1; number < 100000; ++number) {
-    const std::string path =
-        (fs::path(folder) / (stem + "-" + std::to_string(number) + extension)).string();
-    std::error_code ignored;
-    if (fs::exists(fs::symlink_status(path, ignored))) continue;
-    if (writeFileWhole(path, false, write, error)) return path;
-    // Another writer took the name meanwhile: the next number.
-    if (!fs::exists(fs::symlink_status(path, ignored))) return "";
-  }
-  error = "no free name for " + stem + " in " + folder;
-  return "";
-}
 
 bool readRegularFile(const std::string& path, std::string& bytes, std::string& error) {
   // A FIFO or a device is refused before it is opened (opening a FIFO waits for a writer), and

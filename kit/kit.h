@@ -112,11 +112,7 @@ void drawFormattedText(int x, int y, Color color, const char* format, ...)
 // Reads one pixel of the back buffer as 0xRRGGBB (off-screen and window alike).
 Color pixelAt(int x, int y);
 
-// --- Pictures: drawing off the screen and keeping it as a PNG file --------------------------
-
-// Writes one file's content under the temporary name it is given; false, with `error` set, when
-// it could not.
-using FileWriter = std::function<bool(const std::string& temporary, std::string& error)>;
+// --- Pictures: drawing off the screen and encoding it as PNG ---------------------------------
 
 // Starts the kit for drawing pictures only, without any display: images and the font, no
 // window, no input, signals left alone. False, with `error` set, when the image loader cannot
@@ -143,8 +139,9 @@ class Canvas {
   int pixelHeight() const;
   // One pixel as 0xRRGGBB; 0 outside.
   Color pixelAt(int x, int y) const;
-  // Writes the picture as PNG; for writeFileWhole and writeNewFile.
-  FileWriter pngWriter() const;
+  // The picture encoded as the bytes of a PNG file, into `bytes`; false, with `error` set, when
+  // it cannot be (the pixels could not be made, or the encoder failed).
+  bool encodePng(std::string& bytes, std::string& error) const;
 
   struct Pixels;
 
@@ -168,22 +165,7 @@ class DrawingOnto {
   bool previousOntoCanvas_;
 };
 
-// --- Files the user keeps ----------------------------------------------------------------------
-
-// Writes text; for writeFileWhole and writeNewFile.
-FileWriter textWriter(std::string text);
-
-// Writes `path` whole or not at all: `write` fills a temporary file beside it, which then takes
-// the name. With `replace` false an existing file is never replaced (false, `error` says it
-// exists). False, with `error` set, on any failure; no temporary file is left behind.
-bool writeFileWhole(const std::string& path, bool replace, const FileWriter& write,
-                    std::string& error);
-
-// Writes a new file into `folder` (made when missing) named `stem`-N`extension`, N the smallest
-// number from 1 whose name is free; never replaces a file. The path written, or empty with
-// `error` set.
-std::string writeNewFile(const std::string& folder, const std::string& stem,
-                         const std::string& extension, const FileWriter& write, std::string& error);
+// --- Files the user keeps (written by filesave/) -----------------------------------------------
 
 // Reads a whole regular file, close-on-exec; a FIFO, a device or a folder is refused unopened.
 // False, with `error` set, when it cannot.

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "filesave/numbered_file.h"
 #include "kit/kit.h"
 #include "picture/puzzle_picture.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "startup/kept_folders.h"
+#include "text/shown_text.h"
 #include "ui/one_answer_mode.h"
 #include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
@@ -44,7 +46,7 @@ bool listIsEmpty(const KeptList& list) {
 
 // Says on standard error why nothing was saved, and for a moment on the screen.
 void sayNotSaved(UiState& state, const std::string& error) {
-  std::cerr << "KwizBlibGenerator: nothing saved: " << error << '\n' << std::flush;
+  std::cerr << "KwizBlibGenerator: nothing saved: " << shownText(error) << '\n' << std::flush;
   showScreenMessage(state, "保存できません (コンソールを参照)");
 }
 
@@ -130,13 +132,13 @@ void saveListOnDisplay(UiState& state) {
     return;
   }
   std::string error;
-  const std::string path = kit::writeNewFile(listsFolder().string(), listStem(list.kind), ".txt",
-                                             kit::textWriter(keptListText(list)), error);
+  const std::string path = filesave::writeNumberedFile(listsFolder().string(), listStem(list.kind),
+                                                       ".txt", keptListText(list), error);
   if (path.empty()) {
     sayNotSaved(state, error);
     return;
   }
-  std::cout << ">一覧保存:" << path << '\n' << std::flush;
+  std::cout << ">一覧保存:" << shownText(path) << '\n' << std::flush;
 }
 
 void savePuzzlePicture(UiState& state) {
@@ -147,12 +149,15 @@ void savePuzzlePicture(UiState& state) {
   }
   const std::unique_ptr<kit::Canvas> picture =
       puzzlePicture(state.images, shownPuzzleOf(puzzle), 1);
+  std::string png;
   std::string error;
-  const std::string path = kit::writeNewFile(picturesFolder().string(), "kwizblib-puzzle", ".png",
-                                             picture->pngWriter(), error);
+  const std::string path = picture->encodePng(png, error)
+                               ? filesave::writeNumberedFile(picturesFolder().string(),
+                                                             "kwizblib-puzzle", ".png", png, error)
+                               : "";
   if (path.empty()) {
     sayNotSaved(state, error);
     return;
   }
-  std::cout << ">画像保存:" << path << '\n' << std::flush;
+  std::cout << ">画像保存:" << shownText(path) << '\n' << std::flush;
 }

@@ -1,11 +1,11 @@
 // Canvases: drawing goes onto them at their scale while a DrawingOnto lives and back onto the
-// buffer after; files are written whole and never replace one unless asked.
+// buffer after, and they encode as PNG bytes that load back as the same pixels.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "kit/kit.h"
@@ -46,66 +46,40 @@ TEST_F(CanvasTest, ACanvasTooLargeIsInvalidAndTakesTheDrawingWithoutFault) {
     kit::drawText(0, 0, "1連鎖", 0xFFFFFF);
   }
   EXPECT_EQ(kit::pixelAt(1, 1), 0u);
-  std::string error;
-  EXPECT_FALSE(kit::writeFileWhole((fs::temp_directory_path() / "kwizblib-never.png").string(),
-                                   true, canvas.pngWriter(), error));
+  std::string png, error;
+  EXPECT_FALSE(canvas.encodePng(png, error));
   EXPECT_FALSE(error.empty());
 }
 
-class KeptFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("kwizblib-kept-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+TEST_F(CanvasTest, EncodesAPngThatLoadsAsTheSamePixels) {
+  kit::Canvas canvas(3, 2, 2);
+  {
+    kit::DrawingOnto onto(canvas);
+    kit::drawBox(0, 0, 1, 2, 0xFF0000);
+    kit::drawBox(1, 0, 2, 1, 0x00FF00);
+    kit::drawBox(2, 1, 3, 2, 0x0000FF);
   }
-  void TearDown() override { fs::remove_all(folder_); }
-  static std::string bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  fs::path folder_;
-};
-
-TEST_F(KeptFileTest, AnExistingFileIsReplacedOnlyWhenAsked) {
-  const std::string path = (folder_ / "list.txt").string();
-  std::string error;
-  ASSERT_TRUE(kit::writeFileWhole(path, false, kit::textWriter("first\n"), error)) << error;
-  EXPECT_FALSE(kit::writeFileWhole(path, false, kit::textWriter("second\n"), error));
-  EXPECT_NE(error.find("exists"), std::string::npos) << error;
-  EXPECT_EQ(bytes(path), "first\n");
-  ASSERT_TRUE(kit::writeFileWhole(path, true, kit::textWriter("third\n"), error)) << error;
-  EXPECT_EQ(bytes(path), "third\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
-      << "no temporary file is left";
-}
-
-TEST_F(KeptFileTest, AWriterThatFailsLeavesNothing) {
-  const std::string path = (folder_ / "list.txt").string();
-  std::string error;
-  const kit::FileWriter failing = [](const std::string& temporary, std::string& why) {
-    std::ofstream(temporary) << "half";
-    why = "the disk is full";
-    return false;
+  std::string png, error;
+  ASSERT_TRUE(canvas.encodePng(png, error)) << error;
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n");
+  const fs::path file =
+      fs::temp_directory_path() / ("kwizblib-encoded-" + std::to_string(getpid()) + ".png");
+  std::ofstream(file, std::ios::binary) << png;
+  const kit::ImageHandle image = kit::loadImage(file.string());
+  fs::remove(file);
+  ASSERT_NE(image, kit::InvalidImage);
+  ASSERT_TRUE(kit::clearScreen());
+  kit::drawImage(0, 0, 6, 4, image);
+  const kit::Color expected[4][6] = {
+      {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00, 0, 0},
+      {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00, 0, 0},
+      {0xFF0000, 0xFF0000, 0, 0, 0x0000FF, 0x0000FF},
+      {0xFF0000, 0xFF0000, 0, 0, 0x0000FF, 0x0000FF},
   };
-  EXPECT_FALSE(kit::writeFileWhole(path, true, failing, error));
-  EXPECT_NE(error.find(path), std::string::npos) << error;
-  EXPECT_TRUE(fs::is_empty(folder_)) << "neither the file nor its temporary part";
-}
-
-TEST_F(KeptFileTest, NewFilesTakeTheFirstFreeNumberInAFolderMadeForThem) {
-  const std::string into = (folder_ / "made" / "here").string();
-  std::string error;
-  const std::string first =
-      kit::writeNewFile(into, "kwizblib-chains", ".txt", kit::textWriter("a\n"), error);
-  EXPECT_EQ(first, into + "/kwizblib-chains-1.txt") << error;
-  fs::remove(into + "/kwizblib-chains-1.txt");
-  std::ofstream(into + "/kwizblib-chains-1.txt") << "mine\n";
-  const std::string second =
-      kit::writeNewFile(into, "kwizblib-chains", ".txt", kit::textWriter("b\n"), error);
-  EXPECT_EQ(second, into + "/kwizblib-chains-2.txt") << error;
-  EXPECT_EQ(bytes(into + "/kwizblib-chains-1.txt"), "mine\n");
-  EXPECT_EQ(bytes(second), "b\n");
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(kit::pixelAt(x, y), expected[y][x]) << x << ", " << y;
+  }
 }
 
 }  // namespace
