@@ -179,11 +179,13 @@ bool TemporaryFile::linkAs(const std::string& target, bool& taken, std::string& 
     return false;
   }
   bool given = !plannedFailure(WriteStep::Rename) && link(path_.c_str(), target.c_str()) == 0;
+#ifdef RENAME_NOREPLACE
   // A file system without hard links: a rename that never replaces.
   if (!given && (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP)) {
     given = renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
     if (given) exists_ = false;
   }
+#endif
   if (!given) {
     taken = errno == EEXIST;
     error = systemError();

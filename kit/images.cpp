@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
 
 #include "kit/kit.h"
 #include "kit/state.h"
@@ -40,18 +43,55 @@ SDL_Surface* atSize(detail::Image& image, int width, int height) {
   return image.stretched.get();
 }
 
+// A PNG file's signature and the start of its first chunk, which must be the header (IHDR):
+// length 13, the name, then width and height as big-endian 32-bit numbers.
+constexpr std::size_t PngHeaderLength = 24;
+constexpr unsigned char PngStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+
+std::uint32_t bigEndianAt(const unsigned char* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+// Why the image whose first bytes these are is not decoded; empty when it may be.
+std::string pngHeaderRefusal(const unsigned char (&header)[PngHeaderLength]) {
+  if (!std::equal(std::begin(PngStart), std::end(PngStart), header)) return "it is no PNG image";
+  const std::uint32_t width = bigEndianAt(header + 16);
+  const std::uint32_t height = bigEndianAt(header + 20);
+  const auto largest = static_cast<std::uint32_t>(LargestImageSide);
+  if (width == 0 || height == 0 || width > largest || height > largest) {
+    return "its header claims " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; an image has at most " + std::to_string(LargestImageSide) + " x " +
+           std::to_string(LargestImageSide);
+  }
+  return "";
+}
+
 }  // namespace
 
-ImageHandle loadImage(const std::string& path) {
+ImageHandle loadImage(const std::string& path, std::string* why) {
+  const auto fail = [&](const std::string& reason) {
+    if (why != nullptr) *why = reason;
+    return InvalidImage;
+  };
   detail::KitState& s = detail::state();
-  if (!s.open) return InvalidImage;
+  if (!s.open) return fail("the kit is not open");
   SDL_RWops* file = detail::openRegularFile(path);
-  if (file == nullptr) return InvalidImage;
+  if (file == nullptr) return fail(SDL_GetError());
+  // The size the header claims is checked before the decoder reserves room for it.
+  unsigned char header[PngHeaderLength];
+  const bool headerRead = SDL_RWread(file, header, sizeof header, 1) == 1;
+  const std::string refusal = headerRead ? pngHeaderRefusal(header) : "it is no PNG image";
+  if (!refusal.empty() || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+    SDL_RWclose(file);
+    return fail(refusal.empty() ? std::string(SDL_GetError()) : refusal);
+  }
   SurfacePtr loaded(IMG_Load_RW(file, 1));
-  if (!loaded) return InvalidImage;
+  if (!loaded) return fail(IMG_GetError());
   // One layout for every image: 8-bit straight alpha, so stretching and blending are uniform.
   SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!converted) return InvalidImage;
+  if (!converted) return fail(SDL_GetError());
   SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_BLEND);
   s.images.push_back(detail::Image{std::move(converted), nullptr});
   return static_cast<ImageHandle>(s.images.size() - 1);

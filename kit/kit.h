@@ -81,9 +81,14 @@ void drawBox(int x1, int y1, int x2, int y2, Color color);
 // Filled triangle through three corners.
 void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color);
 
-// Loads a PNG image (with its transparency). InvalidImage on failure, and at once for a path
-// that is no regular file (a FIFO, a device, a folder), which is not opened.
-ImageHandle loadImage(const std::string& path);
+// The largest width and height of an image loadImage decodes.
+inline constexpr int LargestImageSide = 1024;
+
+// Loads a PNG image (with its transparency). InvalidImage on failure, with `why` (when given)
+// saying why in a few words: at once for a path that is no regular file (a FIFO, a device, a
+// folder), which is not opened, and before decoding for a file that is no PNG image or whose
+// header claims more than LargestImageSide pixels either way.
+ImageHandle loadImage(const std::string& path, std::string* why = nullptr);
 
 // Draws the image stretched over the rectangle (x1, y1)-(x2, y2), transparent parts left
 // undrawn. Draws nothing for InvalidImage or an unknown handle.

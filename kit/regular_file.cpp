@@ -16,9 +16,9 @@ namespace kit::detail {
 namespace {
 
 // True for a regular file; false, with SDL's error set, for anything else.
-bool isRegular(const struct stat& info, const std::string& path) {
+bool isRegular(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return true;
-  SDL_SetError("%s is not a regular file", path.c_str());
+  SDL_SetError("it is not a regular file");
   return false;
 }
 
@@ -29,25 +29,25 @@ SDL_RWops* openRegularFile(const std::string& path) {
   // writer, and a device may never end.
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
-    SDL_SetError("cannot open %s: %s", path.c_str(), std::strerror(errno));
+    SDL_SetError("%s", std::strerror(errno));
     return nullptr;
   }
-  if (!isRegular(info, path)) return nullptr;
+  if (!isRegular(info)) return nullptr;
   // Non-blocking, so that a FIFO put in the file's place meanwhile cannot hold the open up; the
   // opened file is checked again.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    SDL_SetError("cannot open %s: %s", path.c_str(), std::strerror(errno));
+    SDL_SetError("%s", std::strerror(errno));
     return nullptr;
   }
-  if (fstat(fd, &info) != 0 || !isRegular(info, path)) {
+  if (fstat(fd, &info) != 0 || !isRegular(info)) {
     ::close(fd);
     return nullptr;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   FILE* file = fdopen(fd, "rb");
   if (file == nullptr) {
-    SDL_SetError("cannot open %s: %s", path.c_str(), std::strerror(errno));
+    SDL_SetError("%s", std::strerror(errno));
     ::close(fd);
     return nullptr;
   }

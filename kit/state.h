@@ -68,7 +68,8 @@ void releaseEndSignals();
 bool endSignalArrived();
 
 // Opens a regular file for reading, close-on-exec, as a stream that closes the file when freed.
-// Null, with SDL's error set, when the file is missing or not a regular file (never opened then).
+// Null, with SDL's error saying why (without the path), when the file is missing or not a
+// regular file (never opened then).
 SDL_RWops* openRegularFile(const std::string& path);
 
 // Opens the font that shows Japanese text, found through fontconfig; empty, with `why` set,

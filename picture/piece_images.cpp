@@ -13,8 +13,9 @@ constexpr const char* Names[] = {"blib_red.png", "blib_green.png", "blib_blue.pn
 kit::ImageHandle loadPieceImage(const std::filesystem::path& folder, const char* name,
                                 std::vector<std::string>& unloaded) {
   const std::string path = (folder / "blib" / name).string();
-  const kit::ImageHandle image = kit::loadImage(path);
-  if (image == kit::InvalidImage) unloaded.push_back(path);
+  std::string why;
+  const kit::ImageHandle image = kit::loadImage(path, &why);
+  if (image == kit::InvalidImage) unloaded.push_back(path + " (" + why + ")");
   return image;
 }
 

@@ -17,5 +17,5 @@ struct PieceImages {
 
 // The piece images loaded (the kit being open) from blib/ of the first data folder that holds
 // all five (see startup/data_folder.h), or from the first place looked at when none does.
-// `unloaded` gets the path of each image that could not be loaded.
+// `unloaded` gets, for each image that could not be loaded, its path and why in brackets.
 PieceImages loadPieceImagesFromDataFolder(std::vector<std::string>& unloaded);

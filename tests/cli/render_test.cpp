@@ -231,6 +231,27 @@ TEST_F(RenderTest, MissingPieceImagesAreSaidInOneLine) {
   EXPECT_FALSE(fs::exists(path("p.png")));
 }
 
+TEST_F(RenderTest, APieceImageClaimingAHugeSizeIsRefusedInOneLine) {
+  // The images, the red one a few kilobytes that claim 60000 x 60000 pixels.
+  fs::create_directories(folder_ / "data" / "blib");
+  for (const char* name :
+       {"blib_green.png", "blib_blue.png", "blib_yellow.png", "blib_ojama.png"}) {
+    fs::copy_file(fs::path(KWIZBLIB_SOURCE_DIR) / "data" / "blib" / name,
+                  folder_ / "data" / "blib" / name);
+  }
+  std::ofstream(folder_ / "data" / "blib" / "blib_red.png", std::ios::binary)
+      << std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\xEA\x60\0\0\xEA\x60", 24)
+      << std::string(4000, '\0');
+  ScopedEnvironment data{{"KWIZBLIB_DATA_DIR", path("data")}};
+  const CliRun run = runCommandLine({"render", "--link", "800800_01__u01", "--out", path("p.png")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "kwizblib-cli: cannot draw: cannot load the piece image " +
+                         path("data/blib/blib_red.png") +
+                         " (its header claims 60000 x 60000 pixels; an image has at most 1024 x "
+                         "1024); KWIZBLIB_DATA_DIR names the folder holding blib/\n");
+  EXPECT_FALSE(fs::exists(path("p.png")));
+}
+
 TEST_F(RenderTest, AMissingFontIsSaidInOneLine) {
   const std::string config = path("fonts.conf");
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -204,5 +205,74 @@ INSTANTIATE_TEST_SUITE_P(
                    create_symlink(fifo, at);
                  }}),
     CaseName());
+
+// An image of the given size, encoded by the kit, or only the header of one claiming it.
+struct ImageSize {
+  const char* name;
+  int width, height;
+  bool headerOnly;
+  const char* why;  // empty: loaded
+};
+
+class ImageOfASize : public ImagesTest, public ::testing::WithParamInterface<ImageSize> {};
+
+TEST_P(ImageOfASize, LoadsWithinTheLargestSideAndIsRefusedBeyondBeforeDecoding) {
+  const ImageSize& size = GetParam();
+  std::string bytes;
+  if (size.headerOnly) {
+    const auto big = [](int n) {
+      return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                         static_cast<char>(n >> 8), static_cast<char>(n)};
+    };
+    bytes = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) + big(size.width) +
+            big(size.height) + std::string(4000, '\0');
+  } else {
+    kit::Canvas canvas(size.width, size.height, 1);
+    std::string error;
+    ASSERT_TRUE(canvas.encodePng(bytes, error)) << error;
+  }
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("kwizblib-size-" + std::to_string(getpid()) + "-" + size.name + ".png");
+  std::ofstream(file, std::ios::binary) << bytes;
+  std::string why;
+  const kit::ImageHandle image = kit::loadImage(file.string(), &why);
+  std::filesystem::remove(file);
+  if (std::string(size.why).empty()) {
+    EXPECT_NE(image, kit::InvalidImage) << why;
+  } else {
+    EXPECT_EQ(image, kit::InvalidImage);
+    EXPECT_EQ(why, size.why);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ImageOfASize,
+    ::testing::Values(
+        ImageSize{"LargestSquare", 1024, 1024, false, ""},
+        ImageSize{"OneTooWide", 1025, 1, false,
+                  "its header claims 1025 x 1 pixels; an image has at most 1024 x 1024"},
+        ImageSize{"OneTooHigh", 1, 1025, false,
+                  "its header claims 1 x 1025 pixels; an image has at most 1024 x 1024"},
+        ImageSize{"HugeClaimInFourKilobytes", 60000, 60000, true,
+                  "its header claims 60000 x 60000 pixels; an image has at most 1024 x 1024"},
+        ImageSize{"ClaimBeyondSignedNumbers", -1, 5, true,
+                  "its header claims 4294967295 x 5 pixels; an image has at most 1024 x 1024"},
+        ImageSize{"NoPixelsAtAll", 0, 0, true,
+                  "its header claims 0 x 0 pixels; an image has at most 1024 x 1024"}),
+    CaseName());
+
+TEST_F(ImagesTest, AFileThatIsNoPngIsRefusedBeforeDecoding) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kwizblib-nopng-" + std::to_string(getpid()));
+  for (const std::string& bytes :
+       {std::string("GIF89a") + std::string(100, '\0'), std::string("\x89PNG"), std::string()}) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    std::string why;
+    EXPECT_EQ(kit::loadImage(file.string(), &why), kit::InvalidImage);
+    EXPECT_EQ(why, "it is no PNG image");
+  }
+  std::filesystem::remove(file);
+}
 
 }  // namespace
