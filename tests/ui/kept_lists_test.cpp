@@ -8,12 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "filesave/write_faults.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
@@ -136,6 +138,47 @@ TEST_F(KeptListsTest, NothingToSaveBeforeASearchWritesNothing) {
   EXPECT_FALSE(fs::exists(folder_));
   EXPECT_FALSE(appState().ui.screenMessage.text.empty());
 }
+
+// A save whose write fails on the way (a full disk, a lost device): nothing is said saved, a
+// message shows, and no file, whole or cut, is left in the folder.
+struct FailedSave {
+  const char* name;
+  int key;
+  filesave::WriteStep step;
+  int error;
+};
+
+class SaveThatFails : public KeptListsTest, public testing::WithParamInterface<FailedSave> {};
+
+TEST_P(SaveThatFails, IsNeverSaidSavedAndLeavesNoFile) {
+  ScopedEnvironment pictures{{"KWIZBLIB_IMAGE_DIR", folder_.string()}};
+  setStepColors(appState().ui.chainGenerator, "RGB");
+  appState().ui.puzzleGenerator.turnCount = 1;
+  tapAndFinish(kit::key::C);
+  tapAndFinish(kit::key::T);
+  fs::create_directories(folder_);
+  filesave::failNextWriteStep(GetParam().step, GetParam().error);
+  CapturedOutput printed;
+  tap(GetParam().key);
+  filesave::forgetPlannedWriteFault();
+  EXPECT_EQ(printed.text().find("保存:"), std::string::npos) << printed.text();
+  EXPECT_FALSE(appState().ui.screenMessage.text.empty());
+  EXPECT_TRUE(fs::is_empty(folder_));
+  // The disk has room again: the same key saves.
+  CapturedOutput again;
+  tap(GetParam().key);
+  EXPECT_NE(again.text().find("保存:" + (folder_ / "kwizblib-").string()), std::string::npos)
+      << again.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveThatFails,
+    testing::Values(
+        FailedSave{"PictureOnAFullDisk", kit::key::I, filesave::WriteStep::Write, ENOSPC},
+        FailedSave{"PictureOnALostDevice", kit::key::I, filesave::WriteStep::Sync, EIO},
+        FailedSave{"ListOnAFullDisk", kit::key::S, filesave::WriteStep::Write, ENOSPC},
+        FailedSave{"ListOnAReadOnlyDisk", kit::key::S, filesave::WriteStep::Rename, EROFS}),
+    CaseName());
 
 struct BadFile {
   const char* name;
