@@ -1,9 +1,10 @@
-// Pictures of puzzles and sheets of lists, written by the render command and read back pixel by
-// pixel: the pieces at the centre of every cell, the row-13 band, the pairs in play order with
-// their numbers and the first marked, the goal, and the sheets' grid and numbering.
+// The render command: a puzzle given as a link or a field and pairs written as the picture drawn
+// of it, a list drawn on numbered sheets, and what it refuses in one line (the pictures' content
+// is tested with the picture code).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,10 +14,10 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "field/cell_letters.h"
+#include "field/field_text.h"
 #include "kit/kit.h"
-#include "picture/field_drawing.h"
 #include "picture/piece_images.h"
+#include "picture/puzzle_picture.h"
 #include "tests/support/case_names.h"
 #include "tests/support/png_file.h"
 #include "tests/support/scoped_environment.h"
@@ -24,11 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::uint32_t BandGrey = 0x666666;
-constexpr std::uint32_t FieldGrey = 0x888888;
-constexpr std::uint32_t PairGrey = 0xAAAAAA;
-constexpr std::uint32_t FirstYellow = 0xFFEE66;
 
 // The start field of the puzzle drawn below: a few pieces in the bottom rows, and column 6 full
 // up to row 13, where an ojama lies in the band.
@@ -42,50 +38,14 @@ std::string fieldLetters() {
   return letters;
 }
 
-// The centre pixel of each piece drawn 20 x 20 on `background` at `scale`, through the kit.
-std::map<CellCode, std::uint32_t> pieceCentres(std::uint32_t background, int scale) {
-  std::map<CellCode, std::uint32_t> centres;
-  std::string error;
-  EXPECT_TRUE(kit::openForPictures(error)) << error;
-  std::vector<std::string> unloaded;
-  const PieceImages images = loadPieceImagesFromDataFolder(unloaded);
-  EXPECT_TRUE(unloaded.empty());
-  for (CellCode code : {Red, Green, Blue, Yellow, Ojama}) {
-    kit::Canvas canvas(20, 20, scale);
-    {
-      kit::DrawingOnto onto(canvas);
-      kit::drawBox(0, 0, 20, 20, background);
-      drawPiece(images, 0, 0, 20, 20, code);
-    }
-    centres[code] = canvas.pixelAt(10 * scale, 10 * scale);
-  }
-  kit::close();
-  return centres;
-}
-
-bool yellowish(std::uint32_t c) {
-  return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) < 0x90;
-}
-bool whitish(std::uint32_t c) {
-  return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) > 0xC0;
-}
-
-// How many pixels of the box (in units, at `scale`) pass `test`.
-template <typename Test>
-int countPixels(const PngFile& png, int scale, int x1, int y1, int x2, int y2, Test test) {
-  int count = 0;
-  for (int y = y1 * scale; y < y2 * scale; ++y) {
-    for (int x = x1 * scale; x < x2 * scale; ++x) count += test(png.at(x, y)) ? 1 : 0;
-  }
-  return count;
-}
-
 class RenderTest : public testing::Test {
  protected:
   void SetUp() override {
+    // A parameterised test's name holds a slash: one folder each all the same.
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
     folder_ =
-        fs::temp_directory_path() / ("kwizblib-render-" + std::to_string(getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::temp_directory_path() / ("kwizblib-render-" + std::to_string(getpid()) + "-" + test);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -98,9 +58,10 @@ class RenderTest : public testing::Test {
   fs::path folder_;
 };
 
-class PuzzlePictureTest : public RenderTest, public testing::WithParamInterface<int> {};
+// The file holds the picture as drawn (its content is tested with the pictures themselves).
+class WrittenPicture : public RenderTest, public testing::WithParamInterface<int> {};
 
-TEST_P(PuzzlePictureTest, ShowsEveryCellThePairsInOrderAndTheGoal) {
+TEST_P(WrittenPicture, HoldsEveryPixelOfThePictureAtItsScale) {
   const int s = GetParam();
   const std::string out = path("puzzle.png");
   const CliRun run = runCommandLine({"render", "--field", fieldLetters(), "--pairs", "RG,BY,GG",
@@ -109,77 +70,28 @@ TEST_P(PuzzlePictureTest, ShowsEveryCellThePairsInOrderAndTheGoal) {
   EXPECT_EQ(run.out, out + "\n");
   const PngFile png = readPng(out);
   ASSERT_TRUE(png.loaded());
+  std::string error;
+  ASSERT_TRUE(kit::openForPictures(error)) << error;
+  std::vector<std::string> unloaded;
+  const PieceImages images = loadPieceImagesFromDataFolder(unloaded);
+  const ShownPuzzle puzzle{
+      parseFieldText(fieldLetters()).field, {{Red, Green}, {Blue, Yellow}, {Green, Green}}, 3};
+  const std::unique_ptr<kit::Canvas> drawn = puzzlePicture(images, puzzle, s);
+  ASSERT_EQ(png.width, drawn->pixelWidth());
+  ASSERT_EQ(png.height, drawn->pixelHeight());
   EXPECT_EQ(png.width, 140 * s);
-  EXPECT_EQ(png.height, 380 * s);
-
-  const auto onField = pieceCentres(FieldGrey, s);
-  const auto onBand = pieceCentres(BandGrey, s);
-  const auto onPair = pieceCentres(PairGrey, s);
-  // Every cell at its centre: the piece's own centre colour, or the grey of an empty cell (the
-  // darker band for row 13).
-  for (int row = 13; row >= 1; --row) {
-    for (int column = 1; column <= 6; ++column) {
-      const CellCode code =
-          cellOfLetter(StartRows[static_cast<std::size_t>(13 - row)][column - 1]).value_or(Wall);
-      const int x = (10 + (column - 1) * 20 + 10) * s;
-      const int y = (110 + (13 - row) * 20 + 10) * s;
-      const std::uint32_t expected = code == Empty ? (row == 13 ? BandGrey : FieldGrey)
-                                                   : (row == 13 ? onBand : onField).at(code);
-      EXPECT_EQ(png.at(x, y), expected) << "column " << column << ", row " << row;
-    }
+  int differing = 0;
+  for (int y = 0; y < png.height; ++y) {
+    for (int x = 0; x < png.width; ++x) differing += png.at(x, y) != drawn->pixelAt(x, y) ? 1 : 0;
   }
-  // The band is one cell high: its last pixel row, then the lighter grey.
-  EXPECT_EQ(png.at(15 * s, 130 * s - 1), BandGrey);
-  EXPECT_EQ(png.at(15 * s, 130 * s), FieldGrey);
-
-  // The pairs in play order, second piece on top, 23 apart.
-  const std::vector<std::pair<CellCode, CellCode>> pairs = {
-      {Red, Green}, {Blue, Yellow}, {Green, Green}};
-  for (int k = 0; k < 3; ++k) {
-    const int x = (10 + 23 * k + 10) * s;
-    EXPECT_EQ(png.at(x, 70 * s), onPair.at(pairs[k].second)) << "pair " << k + 1 << ", top";
-    EXPECT_EQ(png.at(x, 90 * s), onPair.at(pairs[k].first)) << "pair " << k + 1 << ", bottom";
-  }
-  // The numbers over the pairs: 1 in yellow, 2 and 3 in white; the mark under the first.
-  EXPECT_GT(countPixels(png, s, 15, 36, 27, 56, yellowish), 0);
-  EXPECT_EQ(countPixels(png, s, 15, 36, 27, 52, whitish), 0);
-  for (int k = 1; k < 3; ++k) {
-    EXPECT_GT(countPixels(png, s, 15 + 23 * k, 36, 27 + 23 * k, 56, whitish), 0) << k + 1;
-    EXPECT_EQ(countPixels(png, s, 15 + 23 * k, 36, 27 + 23 * k, 56, yellowish), 0) << k + 1;
-  }
-  EXPECT_EQ(png.at(20 * s, 56 * s), FirstYellow);
-  // The goal, white text across the top.
-  EXPECT_GT(countPixels(png, s, 10, 10, 130, 34, whitish), 20 * s * s);
+  kit::close();
+  EXPECT_EQ(differing, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, PuzzlePictureTest, testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Scales, WrittenPicture, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& info) {
                            return numberName("Scale", info.param);
                          });
-
-TEST_F(RenderTest, TheGoalIsTheOnlyDifferenceBetweenTwoGoals) {
-  const std::vector<std::string> puzzle = {"render", "--field", fieldLetters(), "--pairs", "RG"};
-  auto with = [&](const char* chain, const std::string& out) {
-    std::vector<std::string> args = puzzle;
-    args.insert(args.end(), {"--chain", chain, "--out", out});
-    return runCommandLine(args);
-  };
-  ASSERT_EQ(with("3", path("three.png")).status, 0);
-  ASSERT_EQ(with("5", path("five.png")).status, 0);
-  const PngFile three = readPng(path("three.png"));
-  const PngFile five = readPng(path("five.png"));
-  ASSERT_TRUE(three.loaded() && five.loaded());
-  int differing = 0;
-  for (int y = 0; y < three.height; ++y) {
-    for (int x = 0; x < three.width; ++x) {
-      if (three.at(x, y) == five.at(x, y)) continue;
-      ++differing;
-      EXPECT_TRUE(x >= 10 && x < 30 && y >= 10 && y < 34)
-          << "(" << x << ", " << y << ") differs outside the goal's number";
-    }
-  }
-  EXPECT_GT(differing, 0);
-}
 
 TEST_F(RenderTest, ALinkDrawsAsItsFieldAndPairs) {
   // The link of a red pair lifted off four reds in column 1.
@@ -302,40 +214,6 @@ class SheetTest : public RenderTest {
   std::vector<Text> texts_;
 };
 
-TEST_F(SheetTest, SevenPuzzlesFillOneSheetInRowsOfSix) {
-  const std::string list = puzzleLines(7);
-  ASSERT_EQ(std::count(list.begin(), list.end(), '\n'), 7);
-  const std::string out = path("sheet.png");
-  const CliRun run = sheet(list, out);
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, out + "\n");
-  const PngFile png = readPng(out);
-  ASSERT_TRUE(png.loaded());
-  EXPECT_EQ(png.width, 6 * 150);
-  EXPECT_EQ(png.height, 2 * 440);
-  for (int i = 0; i < 7; ++i) {
-    const int x = (i % 6) * 150 + 10;
-    const int y = (i / 6) * 440 + 10;
-    const std::string number = std::string(1, '#').append(std::to_string(i + 1));
-    const auto drawn =
-        std::find_if(texts_.begin(), texts_.end(), [&](const Text& t) { return t.text == number; });
-    ASSERT_NE(drawn, texts_.end()) << number;
-    EXPECT_EQ(drawn->x, x) << number;
-    EXPECT_EQ(drawn->y, y) << number;
-    // Its field's band below its goal and pairs, and the answer count under the field.
-    EXPECT_EQ(png.at(x + 1, y + 24 + 101), BandGrey) << number;
-    EXPECT_TRUE(png.at(x + 1, y + 24 + 359) == FieldGrey || png.at(x + 1, y + 24 + 359) != 0)
-        << number;
-    EXPECT_TRUE(std::any_of(texts_.begin(), texts_.end(), [&](const Text& t) {
-      return t.text.starts_with("答え ") && t.x == x && t.y == y + 24 + 365;
-    })) << number;
-  }
-  // The five cells after the seventh stay black.
-  for (int y = 440; y < 880; ++y) {
-    for (int x = 150; x < 900; ++x) ASSERT_EQ(png.at(x, y), 0u) << x << ", " << y;
-  }
-}
-
 TEST_F(SheetTest, ThirteenPuzzlesGoOnTwoNumberedFiles) {
   const std::string out = path("sheet.png");
   const CliRun run = sheet(puzzleLines(13), out);
@@ -348,12 +226,9 @@ TEST_F(SheetTest, ThirteenPuzzlesGoOnTwoNumberedFiles) {
   EXPECT_EQ(first.height, 880);
   EXPECT_EQ(second.width, 150);
   EXPECT_EQ(second.height, 440);
-  const auto last =
-      std::find_if(texts_.begin(), texts_.end(), [](const Text& t) { return t.text == "#13"; });
-  ASSERT_NE(last, texts_.end());
-  EXPECT_EQ(last->x, 10);
-  EXPECT_EQ(last->y, 10);
-  EXPECT_EQ(second.at(11, 10 + 24 + 101), BandGrey);
+  EXPECT_TRUE(std::any_of(texts_.begin(), texts_.end(), [](const Text& t) {
+    return t.text == "#13";
+  })) << "the second sheet numbers its puzzle as the list does";
 }
 
 TEST_F(SheetTest, AListOfChainFieldsOrNoListIsRefused) {

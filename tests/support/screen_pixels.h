@@ -39,3 +39,15 @@ inline int litPixels(int x1, int y1, int x2, int y2) {
   }
   return lit;
 }
+
+// How `image` looks stretched to w x h over a `background` box, drawn by the kit alone at the
+// top-left corner of a cleared screen (which is cleared again afterwards).
+inline std::vector<kit::Color> referencePiece(kit::ImageHandle image, int w, int h,
+                                              kit::Color background) {
+  kit::clearScreen();
+  kit::drawBox(0, 0, w, h, background);
+  kit::drawImage(0, 0, w, h, image);
+  std::vector<kit::Color> pixels = pixelsOf(0, 0, w, h);
+  kit::clearScreen();
+  return pixels;
+}

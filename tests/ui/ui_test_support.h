@@ -101,18 +101,6 @@ class DeskTest : public ::testing::Test {
   std::ostringstream searchLines;
 };
 
-// How `image` looks stretched to w x h over a `background` box, drawn by the kit alone at the
-// top-left corner of a cleared screen (which is cleared again afterwards).
-inline std::vector<kit::Color> referencePiece(kit::ImageHandle image, int w, int h,
-                                              kit::Color background) {
-  kit::clearScreen();
-  kit::drawBox(0, 0, w, h, background);
-  kit::drawImage(0, 0, w, h, image);
-  std::vector<kit::Color> pixels = pixelsOf(0, 0, w, h);
-  kit::clearScreen();
-  return pixels;
-}
-
 // A desk with the program's widgets and images set up as at start-up, and the user's gestures:
 // each gesture runs whole frames (input sampling, then the widgets and the keys).
 class WidgetTest : public DeskTest {

@@ -4,24 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/application.h"
+#include "tests/picture/picture_kit.h"
 #include "tests/support/case_names.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/support/field_picture.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
-class FieldDrawingTest : public DeskTest {
- protected:
-  void SetUp() override {
-    DeskTest::SetUp();
-    loadPieceImages();
-  }
-};
+using FieldDrawingTest = PictureKit;
 
 TEST_F(FieldDrawingTest, EmptyFieldIsADarkTopStripOverLighterGrey) {
   kit::clearScreen();
-  drawField(appState().ui.images, 40, 40, 192, 416, Field{});
+  drawField(images_, 40, 40, 192, 416, Field{});
   EXPECT_TRUE(allPixels(40, 40, 232, 72, 0x666666));
   EXPECT_TRUE(allPixels(40, 72, 232, 456, 0x888888));
   EXPECT_TRUE(allPixels(39, 39, 233, 40, 0));    // above
@@ -32,7 +26,7 @@ TEST_F(FieldDrawingTest, EmptyFieldIsADarkTopStripOverLighterGrey) {
 
 TEST_F(FieldDrawingTest, StripIsOneCellHighAtAnySize) {
   kit::clearScreen();
-  drawField(appState().ui.images, 480, 200, 120, 260, Field{});
+  drawField(images_, 480, 200, 120, 260, Field{});
   EXPECT_TRUE(allPixels(480, 200, 600, 220, 0x666666));
   EXPECT_TRUE(allPixels(480, 220, 600, 460, 0x888888));
   EXPECT_TRUE(allPixels(479, 200, 480, 460, 0));
@@ -50,10 +44,9 @@ class PieceImageTest : public FieldDrawingTest, public testing::WithParamInterfa
 
 TEST_P(PieceImageTest, PieceIsItsImageStretchedOverTheRectangle) {
   const PieceCase& piece = GetParam();
-  const std::vector<kit::Color> expected =
-      referencePiece(appState().ui.images.*piece.image, 24, 30, 0x888888);
+  const std::vector<kit::Color> expected = referencePiece(images_.*piece.image, 24, 30, 0x888888);
   kit::drawBox(100, 100, 124, 130, 0x888888);
-  drawPiece(appState().ui.images, 100, 100, 24, 30, piece.code);
+  drawPiece(images_, 100, 100, 24, 30, piece.code);
   EXPECT_EQ(pixelsOf(100, 100, 124, 130), expected);
   EXPECT_NE(pixelsOf(112, 115, 113, 116)[0], 0x888888u) << "the image covers the centre";
   EXPECT_TRUE(allPixels(124, 100, 125, 130, 0));  // nothing beyond the right edge
@@ -70,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceImageTest,
 
 // Piece images not yet loaded hold no handle of the kit's, even while the kit has images loaded
 // (the first of which gets the lowest handle).
-using UnloadedImagesTest = DeskTest;
+using UnloadedImagesTest = PictureKit;
 
 TEST_F(UnloadedImagesTest, PiecesBeforeTheImagesAreLoadedDrawNothing) {
-  ASSERT_NE(kit::loadImage("data/blib/blib_red.png"), kit::InvalidImage);
+  ASSERT_NE(images_.red, kit::InvalidImage);
   const PieceImages notLoaded;
   kit::clearScreen();
   for (CellCode code : {Red, Green, Blue, Yellow, Ojama})
@@ -85,7 +78,7 @@ class CodeWithoutImageTest : public FieldDrawingTest, public testing::WithParamI
 
 TEST_P(CodeWithoutImageTest, DrawsNothing) {
   kit::clearScreen();
-  drawPiece(appState().ui.images, 100, 100, 32, 32, GetParam());
+  drawPiece(images_, 100, 100, 32, 32, GetParam());
   EXPECT_EQ(litPixels(90, 90, 150, 150), 0);
 }
 
@@ -105,13 +98,12 @@ TEST_F(FieldDrawingTest, PiecesSitInTheirCellsRowThirteenInTheStrip) {
       ".Y....",  // row 2
       "RR....",  // row 1
   });
-  const UiState& state = appState().ui;
-  const std::vector<kit::Color> redOnGrey = referencePiece(state.images.red, 32, 32, 0x888888);
-  const std::vector<kit::Color> blueInStrip = referencePiece(state.images.blue, 32, 32, 0x666666);
-  const std::vector<kit::Color> ojama = referencePiece(state.images.ojama, 32, 32, 0x888888);
-  const std::vector<kit::Color> yellow = referencePiece(state.images.yellow, 32, 32, 0x888888);
+  const std::vector<kit::Color> redOnGrey = referencePiece(images_.red, 32, 32, 0x888888);
+  const std::vector<kit::Color> blueInStrip = referencePiece(images_.blue, 32, 32, 0x666666);
+  const std::vector<kit::Color> ojama = referencePiece(images_.ojama, 32, 32, 0x888888);
+  const std::vector<kit::Color> yellow = referencePiece(images_.yellow, 32, 32, 0x888888);
   kit::clearScreen();
-  drawField(appState().ui.images, 40, 40, 192, 416, field);
+  drawField(images_, 40, 40, 192, 416, field);
   EXPECT_EQ(pixelsOf(40, 424, 72, 456), redOnGrey);      // column 1, row 1: touches y 455
   EXPECT_EQ(pixelsOf(72, 424, 104, 456), redOnGrey);     // column 2, row 1
   EXPECT_EQ(pixelsOf(72, 392, 104, 424), yellow);        // column 2, row 2
@@ -127,16 +119,16 @@ TEST_F(FieldDrawingTest, CellCodesWithoutAnImageShowTheGrey) {
   field.at(2, 1) = 8;
   field.at(3, 13) = 7;
   kit::clearScreen();
-  drawField(appState().ui.images, 480, 200, 120, 260, field);
+  drawField(images_, 480, 200, 120, 260, field);
   EXPECT_TRUE(allPixels(480, 200, 600, 220, 0x666666));
   EXPECT_TRUE(allPixels(480, 220, 600, 460, 0x888888));
 }
 
 TEST_F(FieldDrawingTest, PieceWithAMissingImageDrawsNothing) {
-  appState().ui.images.red = kit::InvalidImage;
+  images_.red = kit::InvalidImage;
   const Field field = picture({"RG...."});
   kit::clearScreen();
-  drawField(appState().ui.images, 480, 200, 120, 260, field);
+  drawField(images_, 480, 200, 120, 260, field);
   EXPECT_TRUE(allPixels(480, 440, 500, 460, 0x888888));   // the red cell: grey only
   EXPECT_FALSE(allPixels(500, 440, 520, 460, 0x888888));  // the green one is drawn
 }
