@@ -1272,33 +1272,31 @@ TEST_P(OddDataFolderTest, StartsSaysSoOnOneLineAndEndsOnSigterm) {
   EXPECT_EQ(*status, 0) << report();
 }
 
-INSTANTIATE_TEST_SUITE_P(RedImages, OddDataFolderTest,
-                         ::testing::Values(OddRedImage{"Missing", nullptr, "No such file or directory"},
-                                           OddRedImage{"Fifo",
-                                                       [](const std::filesystem::path& at) {
-                                                         ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-                                                       },
-                                                       "it is not a regular file"},
-                                           OddRedImage{"Folder",
-                                                       [](const std::filesystem::path& at) {
-                                                         std::filesystem::create_directory(at);
-                                                       },
-                                                       "it is not a regular file"},
-                                           // A few bytes whose header claims a picture of
-                                           // gigabytes: refused before anything is reserved.
-                                           OddRedImage{"ClaimsAHugeSize",
-                                                       [](const std::filesystem::path& at) {
-                                                         std::ofstream(at, std::ios::binary)
-                                                             << std::string("\x89PNG\r\n\x1A\n"
-                                                                            "\0\0\0\x0DIHDR"
-                                                                            "\0\0\xEA\x60"
-                                                                            "\0\0\xEA\x60",
-                                                                            24)
-                                                             << std::string(4000, '\0');
-                                                       },
-                                                       "its header claims 60000 x 60000 pixels; "
-                                                       "an image has at most 1024 x 1024"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    RedImages, OddDataFolderTest,
+    ::testing::Values(
+        OddRedImage{"Missing", nullptr, "No such file or directory"},
+        OddRedImage{"Fifo",
+                    [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+                    "it is not a regular file"},
+        OddRedImage{"Folder",
+                    [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+                    "it is not a regular file"},
+        // A few bytes whose header claims a picture of gigabytes: refused before anything is
+        // reserved.
+        OddRedImage{"ClaimsAHugeSize",
+                    [](const std::filesystem::path& at) {
+                      std::ofstream(at, std::ios::binary) << std::string(
+                                                                 "\x89PNG\r\n\x1A\n"
+                                                                 "\0\0\0\x0DIHDR"
+                                                                 "\0\0\xEA\x60"
+                                                                 "\0\0\xEA\x60",
+                                                                 24)
+                                                          << std::string(4000, '\0');
+                    },
+                    "its header claims 60000 x 60000 pixels; "
+                    "an image has at most 1024 x 1024"}),
+    CaseName());
 
 // --- Without a display ------------------------------------------------------------------------
 
