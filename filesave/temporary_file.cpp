@@ -158,8 +158,8 @@ bool TemporaryFile::fill(std::string_view bytes, std::string& error) {
 }
 
 bool TemporaryFile::renameOver(const std::string& target, std::string& error) {
-  if (!filled_) {
-    error = "the file was not written";
+  if (!filled_ || removal_.signalArrived()) {
+    error = filled_ ? "stopped by an end signal" : "the file was not written";
     return false;
   }
   if (plannedFailure(WriteStep::Rename) || std::rename(path_.c_str(), target.c_str()) != 0) {
@@ -174,8 +174,8 @@ bool TemporaryFile::renameOver(const std::string& target, std::string& error) {
 
 bool TemporaryFile::linkAs(const std::string& target, bool& taken, std::string& error) {
   taken = false;
-  if (!filled_) {
-    error = "the file was not written";
+  if (!filled_ || removal_.signalArrived()) {
+    error = filled_ ? "stopped by an end signal" : "the file was not written";
     return false;
   }
   bool given = !plannedFailure(WriteStep::Rename) && link(path_.c_str(), target.c_str()) == 0;
