@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read.error.empty()) return 0;
   const std::string written = buildChainLink(read.field);
   const ChainLinkContents again = readChainLink(written);
-  fuzzCheck(again.error.empty(), "the written chain link is refused", input);
-  fuzzCheck(again.field == read.field, "the written chain link reads as another field", input);
-  fuzzCheck(buildChainLink(again.field) == written, "the chain link is written differently", input);
+  fuzzCheck(again.error.empty(), "the written chain link is refused", input, written);
+  fuzzCheck(again.field == read.field, "the written chain link reads as another field", input,
+            written);
+  fuzzCheck(buildChainLink(again.field) == written, "the chain link is written differently", input,
+            written);
   return 0;
 }

@@ -8,12 +8,21 @@
 #include <cstdlib>
 #include <string_view>
 
-// Stops the run when `held` is false, naming the promise and the input that broke it.
-inline void fuzzCheck(bool held, const char* promise, std::string_view input) {
-  if (held) return;
-  std::fprintf(stderr, "round trip broken: %s\ninput (%zu bytes): ", promise, input.size());
-  for (const char byte : input) std::fprintf(stderr, "\\x%02x", static_cast<unsigned char>(byte));
+// Writes the text's bytes to the error stream, every one escaped, and ends the line.
+inline void printEscaped(const char* label, std::string_view text) {
+  std::fprintf(stderr, "%s (%zu bytes): ", label, text.size());
+  for (const char byte : text) std::fprintf(stderr, "\\x%02x", static_cast<unsigned char>(byte));
   std::fprintf(stderr, "\n");
+}
+
+// Stops the run when `held` is false, naming the promise, the input that broke it and, when
+// given, what was written from it.
+inline void fuzzCheck(bool held, const char* promise, std::string_view input,
+                      std::string_view written = {}) {
+  if (held) return;
+  std::fprintf(stderr, "round trip broken: %s\n", promise);
+  printEscaped("input", input);
+  if (!written.empty()) printEscaped("written", written);
   std::abort();
 }
 

@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read.error.empty()) return 0;
   const std::string written = fieldText(read.field);
   const FieldTextResult again = parseFieldText(written);
-  fuzzCheck(again.error.empty(), "the written field text is refused", input);
-  fuzzCheck(again.field == read.field, "the written field text reads as another field", input);
-  fuzzCheck(fieldText(again.field) == written, "the field text is written differently", input);
+  fuzzCheck(again.error.empty(), "the written field text is refused", input, written);
+  fuzzCheck(again.field == read.field, "the written field text reads as another field", input,
+            written);
+  fuzzCheck(fieldText(again.field) == written, "the field text is written differently", input,
+            written);
   return 0;
 }

@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read.error.empty()) return 0;
   const std::string written = keptListText(read.list);
   const KeptListResult again = readKeptList(written);
-  fuzzCheck(again.error.empty(), "the written list is refused", input);
-  fuzzCheck(sameList(again.list, read.list), "the written list reads as another list", input);
-  fuzzCheck(keptListText(again.list) == written, "the list is written differently", input);
+  fuzzCheck(again.error.empty(), "the written list is refused", input, written);
+  fuzzCheck(sameList(again.list, read.list), "the written list reads as another list", input,
+            written);
+  fuzzCheck(keptListText(again.list) == written, "the list is written differently", input, written);
   return 0;
 }

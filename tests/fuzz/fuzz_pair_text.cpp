@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzCheck(!read.pairs.empty(), "pairs were read from text without a pair", input);
   const std::string written = pairsText(read.pairs);
   const PairsTextResult again = parsePairsText(written);
-  fuzzCheck(again.error.empty(), "the written pairs are refused", input);
-  fuzzCheck(again.pairs == read.pairs, "the written pairs read as other pairs", input);
-  fuzzCheck(pairsText(again.pairs) == written, "the pairs are written differently", input);
+  fuzzCheck(again.error.empty(), "the written pairs are refused", input, written);
+  fuzzCheck(again.pairs == read.pairs, "the written pairs read as other pairs", input, written);
+  fuzzCheck(pairsText(again.pairs) == written, "the pairs are written differently", input, written);
   return 0;
 }

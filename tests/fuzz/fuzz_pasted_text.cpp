@@ -16,12 +16,13 @@ namespace {
 void checkPuzzleReadBack(const std::string& written, const EditedPuzzle& read,
                          std::string_view input) {
   const PastedText again = readPastedText(written);
-  fuzzCheck(again.kind == PastedKind::Puzzle, "the written puzzle link does not paste", input);
+  fuzzCheck(again.kind == PastedKind::Puzzle, "the written puzzle link does not paste", input,
+            written);
   fuzzCheck(again.puzzle.start == read.start && again.puzzle.pairs == read.pairs,
-            "the written puzzle link pastes as another puzzle", input);
+            "the written puzzle link pastes as another puzzle", input, written);
   const int writtenGoal = closingDigitGoal(read.start, static_cast<int>(read.pairs.size()));
   fuzzCheck(again.puzzle.goal == writtenGoal, "the written closing digit pastes as another goal",
-            input);
+            input, written);
 }
 
 void checkPuzzle(const EditedPuzzle& read, std::string_view input) {
@@ -38,8 +39,9 @@ void checkPuzzle(const EditedPuzzle& read, std::string_view input) {
 
 void checkFieldReadBack(const std::string& written, const Field& read, std::string_view input) {
   const PastedText again = readPastedText(written);
-  fuzzCheck(again.kind == PastedKind::ChainField, "the written chain field does not paste", input);
-  fuzzCheck(again.field == read, "the written chain field pastes as another field", input);
+  fuzzCheck(again.kind == PastedKind::ChainField, "the written chain field does not paste", input,
+            written);
+  fuzzCheck(again.field == read, "the written chain field pastes as another field", input, written);
 }
 
 void checkChainField(const Field& read, std::string_view input) {

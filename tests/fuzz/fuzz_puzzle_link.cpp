@@ -22,11 +22,14 @@ Puzzle puzzleOf(const PuzzleLinkContents& link) {
 PuzzleLinkContents checkReadBack(const std::string& written, const PuzzleLinkContents& read,
                                  std::string_view input) {
   const PuzzleLinkContents again = readPuzzleLink(written);
-  fuzzCheck(again.error.empty(), "the written puzzle link is refused", input);
-  fuzzCheck(again.field == read.field, "the written puzzle link reads as another field", input);
-  fuzzCheck(again.pairs == read.pairs, "the written puzzle link reads as other pairs", input);
+  fuzzCheck(again.error.empty(), "the written puzzle link is refused", input, written);
+  fuzzCheck(again.field == read.field, "the written puzzle link reads as another field", input,
+            written);
+  fuzzCheck(again.pairs == read.pairs, "the written puzzle link reads as other pairs", input,
+            written);
   const int writtenGoal = closingDigitGoal(read.field, static_cast<int>(read.pairs.size()));
-  fuzzCheck(again.goal == writtenGoal, "the written closing digit reads as another goal", input);
+  fuzzCheck(again.goal == writtenGoal, "the written closing digit reads as another goal", input,
+            written);
   return again;
 }
 
@@ -41,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PuzzleLinkContents again = checkReadBack(link, read, input);
   checkReadBack(puzzleLinkBody(puzzle), read, input);
   fuzzCheck(buildPuzzleLink(puzzleOf(again)) == link, "the puzzle link is written differently",
-            input);
+            input, link);
   return 0;
 }
