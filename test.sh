@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once optimised, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the tests that start threads (label
-# "threads") once more under ThreadSanitizer, which must report nothing. The sanitizer builds
+# "threads") once more under ThreadSanitizer, which must report nothing; last the fuzz step
+# (scripts/fuzz.sh): every reader fuzzed for a bounded number of runs. The sanitizer builds
 # are of type Checked (-O1, line tables, assertions on) and run each test program in shards.
 # Each test run goes on while the next build compiles (no test bounds wall-clock time, so the
 # shared cores cannot fail one); its report is printed when it ends.
@@ -40,3 +41,4 @@ cmake -S . -B build-tsan "${checked[@]}" -DKWIZBLIB_TSAN=ON >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target thread_tests
 finish_tests build-sanitize
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -L threads --output-on-failure -j "$(nproc)"
+scripts/fuzz.sh
