@@ -32,10 +32,13 @@ bool readField(std::string_view code, Field& field) {
   return true;
 }
 
-// One pair's two characters; nothing when they are no pair of colours.
+// One pair's two characters; nothing when they are no pair of colours. The first character is
+// 2 * (first colour - red) + 12 * (second colour - red), so it stays below 48.
 std::optional<PairColors> readPair(std::string_view code) {
+  constexpr int Colors = Yellow - Red + 1;
   const std::optional<int> index = alphabetIndex(code[0]);
-  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 8 || *index / 12 >= 4) {
+  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 2 * Colors ||
+      *index / 12 >= Colors) {
     return std::nullopt;
   }
   return PairColors{Red + *index % 12 / 2, Red + *index / 12};

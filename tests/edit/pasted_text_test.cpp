@@ -122,8 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         RubbishCase{"FieldWithAFloatingPiece", std::string(71, '.') + "R......", "floats"},
         RubbishCase{"PuzzleLinkWithoutItsEnding", "800a00_0121", "not a puzzle link"},
         RubbishCase{"PuzzleLinkWithABadPair", "800a00_0z__u01", "pair code"},
-        RubbishCase{"PuzzleLinkWithAPairOfNoColour", "o00g00g00g0080380A80_g1G1O1__u04",
-                    "pair code"},
         RubbishCase{"PuzzleLinkWithoutPairs", "800a80___u01", "1 to 4"},
         RubbishCase{"PuzzleLinkWithFivePairs", "800a00_0101010101__u03", "1 to 4"},
         RubbishCase{"ChainLinkTooShort", "http://x/blib/rensim/??" + std::string(77, '0'),

@@ -98,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"PairCutShort", "800800_012__u01"},
                     RefusedCase{"PairWithoutItsOne", "800800_02__u01"},
                     RefusedCase{"PairOfNoColours", "800800_11__u01"},
-                    RefusedCase{"SecondPieceOfNoColour", "800800_O1__u01"},
                     RefusedCase{"GoalZero", "800800_01__u00"},
                     RefusedCase{"GoalPastEveryPiece", "800800_01__u0z"},
                     RefusedCase{"GoalPastThePiecesOfFieldAndPairs", "800800_01__u02"},
                     RefusedCase{"ChainFromTwoPieces", "_01__u01"},
                     RefusedCase{"NoPiecesAtAll", "___u02"},
+                    RefusedCase{"SecondPieceOfNoColour", "800800_S1__u01"},
                     RefusedCase{"MorePairPiecesThanCells", "_" + repeated("01", 40) + "__u01"},
                     RefusedCase{"LinkWithBrokenBody", "http://example.org/simu/pn.html?8_01"}),
     CaseName());
