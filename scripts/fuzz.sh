@@ -6,9 +6,11 @@
 #
 #   scripts/fuzz.sh                 every target, FUZZ_RUNS runs each (default 20000)
 #   scripts/fuzz.sh fuzz_list_lines just the targets named
+#   scripts/fuzz.sh --build        only builds them
 #
 # FUZZ_SEED (default 1) seeds the fuzzer, so that a run can be repeated; FUZZ_JOBS (default the
-# cores) targets run at a time.
+# cores) targets run at a time. One input that takes a minute counts as a hang; no run is bounded
+# by time otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +21,7 @@ jobs=${FUZZ_JOBS:-$(nproc)}
 cmake -S . -B build-fuzz -DKWIZBLIB_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Checked >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
+if [ "${1:-}" = --build ]; then exit 0; fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -33,7 +36,7 @@ fuzz_one() {
   mkdir -p "$findings/new"
   # New inputs go to a scratch folder first: the committed corpus is only read.
   if "build-fuzz/tests/fuzz/$target" -runs="$runs" -seed="$seed" -max_len=4096 \
-    -artifact_prefix="$findings/" -print_final_stats=1 \
+    -timeout=60 -artifact_prefix="$findings/" -print_final_stats=1 \
     "$findings/new" "tests/fuzz/corpus/$target" >"$findings/report.txt" 2>&1; then
     echo "fuzz $target: $(grep -m1 '^Done' "$findings/report.txt")"
     return 0
@@ -43,6 +46,7 @@ fuzz_one() {
   return 1
 }
 
+# Ends with one line of the targets that passed and failed, as test runners close.
 failed=0
 running=()
 for target in "${targets[@]}"; do
@@ -53,10 +57,11 @@ for target in "${targets[@]}"; do
   fuzz_one "$target" &
   running+=($!)
   if [ ${#running[@]} -ge "$jobs" ]; then
-    wait "${running[0]}" || failed=1
+    wait "${running[0]}" || failed=$((failed + 1))
     running=("${running[@]:1}")
   fi
 done
-for pid in "${running[@]}"; do wait "$pid" || failed=1; done
-[ "$failed" -eq 0 ] && echo "fuzz: ${#targets[@]} targets, $runs runs each, nothing found"
-exit "$failed"
+for pid in "${running[@]}"; do wait "$pid" || failed=$((failed + 1)); done
+echo "fuzz: $runs runs a target, seed $seed"
+echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
