@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once optimised, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the tests that start threads (label
-# "threads") once more under ThreadSanitizer, which must report nothing. The sanitizer builds
-# are of type Checked (-O1, line tables, assertions on) and run each test program in shards.
-# Each test run goes on while the next build compiles (no test bounds wall-clock time, so the
-# shared cores cannot fail one); its report is printed when it ends.
+# "threads") once more under ThreadSanitizer, which must report nothing; last the fuzz step
+# (scripts/fuzz.sh, built beside the sanitizer tests): every reader fuzzed for a bounded number
+# of runs. The sanitizer builds are of type Checked (-O1, line tables, assertions on) and run
+# each test program in shards. Each test run goes on while the next build compiles (no test
+# bounds wall-clock time, so the shared cores cannot fail one); its report is printed when it
+# ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -38,5 +40,7 @@ start_tests build-sanitize
 # Only the thread tests are built here (target thread_tests), to keep the run short.
 cmake -S . -B build-tsan "${checked[@]}" -DKWIZBLIB_TSAN=ON >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target thread_tests
+scripts/fuzz.sh --build
 finish_tests build-sanitize
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -L threads --output-on-failure -j "$(nproc)"
+scripts/fuzz.sh

@@ -3,12 +3,13 @@
 #include <optional>
 
 #include "export/link_alphabet.h"
-#include "puzzlegen/puzzle_goal.h"
+#include "export/links.h"
 
 namespace {
 
 constexpr std::string_view pairsEnd = "__u0";
 constexpr std::size_t FieldCodeLength = FieldRows * FieldColumns / 2;  // a character per two cells
+constexpr std::size_t MostLinkPairs = FieldCells / 2;                  // pieces to fill the field
 
 std::optional<int> alphabetIndex(char character) {
   const std::size_t at = LinkAlphabet.find(character);
@@ -31,10 +32,15 @@ bool readField(std::string_view code, Field& field) {
   return true;
 }
 
-// One pair's two characters; nothing when they are no pair of colours.
+// One pair's two characters; nothing when they are no pair of colours. The first character is
+// 2 * (first colour - red) + 12 * (second colour - red), so it stays below 48.
 std::optional<PairColors> readPair(std::string_view code) {
+  constexpr int Colors = Yellow - Red + 1;
   const std::optional<int> index = alphabetIndex(code[0]);
-  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 8) return std::nullopt;
+  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 2 * Colors ||
+      *index / 12 >= Colors) {
+    return std::nullopt;
+  }
   return PairColors{Red + *index % 12 / 2, Red + *index / 12};
 }
 
@@ -47,8 +53,9 @@ PuzzleLinkContents refusedPuzzleLink(std::string reason) {
 }  // namespace
 
 PuzzleLinkContents readPuzzleLink(std::string_view link) {
+  // The closing character of goal 15 is itself a '?': a mark is never the last character.
   std::string_view body = link;
-  if (const std::size_t mark = body.find('?'); mark != std::string_view::npos) {
+  if (const std::size_t mark = body.find('?'); mark + 1 < body.size()) {
     body = body.substr(mark + 1);
   }
   const std::size_t fieldEnd = body.find('_');
@@ -66,15 +73,22 @@ PuzzleLinkContents readPuzzleLink(std::string_view link) {
   const std::string_view pairCodes = body.substr(fieldEnd + 1, pairsStop - fieldEnd - 1);
   if (pairCodes.size() % 2 != 0)
     return refusedPuzzleLink("the pairs of the puzzle link are cut short");
+  // More pairs would make a closing digit past any character a link can end with.
+  if (pairCodes.size() / 2 > MostLinkPairs) {
+    return refusedPuzzleLink("the puzzle link holds more than " + std::to_string(MostLinkPairs) +
+                             " pairs, more pieces than the field has cells");
+  }
   for (std::size_t at = 0; at < pairCodes.size(); at += 2) {
     const std::optional<PairColors> pair = readPair(pairCodes.substr(at, 2));
     if (!pair)
       return refusedPuzzleLink("the puzzle link holds a pair code that is no pair of colours");
     contents.pairs.push_back(*pair);
   }
+  // A chain of the goal's length needs four pieces a step among those of the field and pairs.
   const char digit = body.back();
   const int goal = digit - '0';
-  if (goal < 1 || goal > longestGoal(static_cast<int>(contents.pairs.size()))) {
+  if (goal < 1 ||
+      goal > closingDigitGoal(contents.field, static_cast<int>(contents.pairs.size()))) {
     return refusedPuzzleLink(
         "the closing digit of the puzzle link asks for no chain length there can be");
   }

@@ -18,4 +18,6 @@ struct PuzzleLinkContents {
 };
 
 // Reads a whole puzzle link (everything up to its first '?' is passed over) or its body alone.
+// Refuses more than 39 pairs, and a closing digit below 1 or past the pieces of field and pairs
+// in groups of four.
 PuzzleLinkContents readPuzzleLink(std::string_view link);

@@ -137,7 +137,7 @@ std::int32_t generatePuzzles(PuzzleGenerator& generator, RandomSource& random) {
       puzzle->field = field;
       puzzle->colors = colors;
     } else {
-      puzzle = &puzzles.emplace_back(placements, field, colors);
+      puzzle = &puzzles.emplace_back(Puzzle{placements, field, colors});
     }
     for (std::size_t j = 0; j < length; ++j) {
       puzzle->field.cells[sequence[j].firstCell] = Empty;

@@ -10,6 +10,7 @@ packages=(
   fontconfig fonts-ipafont-gothic
   xvfb xdotool x11-apps x11-utils imagemagick
   xdg-utils desktop-file-utils mold
+  clang clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         RubbishCase{"FieldWithAFloatingPiece", std::string(71, '.') + "R......", "floats"},
         RubbishCase{"PuzzleLinkWithoutItsEnding", "800a00_0121", "not a puzzle link"},
         RubbishCase{"PuzzleLinkWithABadPair", "800a00_0z__u01", "pair code"},
-        RubbishCase{"PuzzleLinkWithoutPairs", "800a00___u01", "1 to 4"},
+        RubbishCase{"PuzzleLinkWithoutPairs", "800a80___u01", "1 to 4"},
         RubbishCase{"PuzzleLinkWithFivePairs", "800a00_0101010101__u03", "1 to 4"},
         RubbishCase{"ChainLinkTooShort", "http://x/blib/rensim/??" + std::string(77, '0'),
                     "78 cell digits, not 77"},

@@ -55,8 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"....G.", "....B.", "....G.", "....B.", "....G.", "....B.", "....G.",
                        "....B.", "....G.", "....B.", "....G.", "....B.", "....G."},
                       {{Red, Green}},
-                      3}),
+                      3},
+        // 60 pieces: the closing character of goal 15 is '?', the mark before a link's body.
+        RoundTripCase{"GoalFifteen",
+                      {"RG....", "RGBYGB", "YBGRBY", "RGBYGB", "YBGRBY", "RGBYGB", "YBGRBY",
+                       "RGBYGB", "YBGRBY", "RGBYGB"},
+                      {{Red, Green}, {Blue, Yellow}},
+                      15}),
     CaseName());
+
+std::string repeated(std::string_view text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += text;
+  return whole;
+}
 
 struct RefusedCase {
   const char* name;
@@ -88,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"PairOfNoColours", "800800_11__u01"},
                     RefusedCase{"GoalZero", "800800_01__u00"},
                     RefusedCase{"GoalPastEveryPiece", "800800_01__u0z"},
+                    RefusedCase{"GoalPastThePiecesOfFieldAndPairs", "800800_01__u02"},
+                    RefusedCase{"ChainFromTwoPieces", "_01__u01"},
+                    RefusedCase{"NoPiecesAtAll", "___u02"},
+                    RefusedCase{"SecondPieceOfNoColour", "800800_S1__u01"},
+                    RefusedCase{"MorePairPiecesThanCells", "_" + repeated("01", 40) + "__u01"},
                     RefusedCase{"LinkWithBrokenBody", "http://example.org/simu/pn.html?8_01"}),
     CaseName());
 
