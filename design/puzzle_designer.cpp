@@ -150,14 +150,18 @@ std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSol
   return std::nullopt;
 }
 
+// True when one of the puzzles has the designed one's start field, or is a near twin of it.
+bool metBefore(const std::vector<DesignedPuzzle>& puzzles, const DesignedPuzzle& designed) {
+  return std::any_of(puzzles.begin(), puzzles.end(), [&](const DesignedPuzzle& kept) {
+    return kept.puzzle.field == designed.puzzle.field || nearTwins(kept.puzzle, designed.puzzle);
+  });
+}
+
 // Adds the puzzle unless one with its start field, or a near twin of it, is there already, and
 // tells `onDesigned`.
 void keepDesigned(std::vector<DesignedPuzzle>& puzzles, DesignedPuzzle designed,
                   const DesignedPuzzleReport& onDesigned) {
-  for (const DesignedPuzzle& kept : puzzles) {
-    if (kept.puzzle.field == designed.puzzle.field || nearTwins(kept.puzzle, designed.puzzle))
-      return;
-  }
+  if (metBefore(puzzles, designed)) return;
   puzzles.push_back(std::move(designed));
   if (onDesigned) onDesigned(puzzles.back());
 }
@@ -215,6 +219,19 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
                       settings.beamWidth,
                       &chainField};
   };
+  // Puzzles whose chain leaves extra pieces on the field wait here: they are kept only when the
+  // field gives no other.
+  std::vector<DesignedPuzzle> leaving;
+  const auto keep = [&](DesignedPuzzle designed) {
+    if (designed.extraPieces > 0 && answerChainTaste(chainField, designed.puzzle).piecesLeft > 0) {
+      if (!metBefore(result.puzzles, designed) && !metBefore(leaving, designed))
+        leaving.push_back(std::move(designed));
+      return;
+    }
+    if (!metBefore(leaving, designed))
+      keepDesigned(result.puzzles, std::move(designed), onDesigned);
+  };
+  const auto made = [&] { return result.puzzles.size() + leaving.size(); };
   std::vector<bool> screenedLifts(lifts.size(), false);
   // Gives the lift extra pieces, unless the lifts to try have run out.
   const auto tryExtraPieces = [&](std::size_t i) {
@@ -227,7 +244,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
       return;
     }
     ++result.liftsTried;
-    if (designed) keepDesigned(result.puzzles, std::move(*designed), onDesigned);
+    if (designed) keep(std::move(*designed));
   };
 
   // First every lift as it is: those with one answer need no extra piece, and those with very
@@ -235,13 +252,13 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
   std::vector<std::pair<std::int64_t, std::size_t>> fewFirst;   // for sets of pieces
   const auto goOn = [&settings] { return !settings.keepGoing || settings.keepGoing(); };
-  for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
+  for (std::size_t i = 0; i < lifts.size() && made() < wanted; ++i) {
     if (!goOn()) return result;
     const PlayOrder play = playOrderOf(lifts[i]);
     const std::int64_t count = solver.countAnswers(lifts[i].field, play.pairs, goal, rules);
     ++result.liftsCounted;
     if (count == 1 && tasteKeeps(chainField, lifts[i])) {
-      keepDesigned(result.puzzles, {lifts[i], 0}, onDesigned);
+      keep({lifts[i], 0});
     }
     if (count > 1 && count <= settings.setAnswerLimit) fewFirst.emplace_back(count, i);
     if (count > 1 && count <= settings.fewAnswers) {
@@ -255,14 +272,14 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   std::stable_sort(ambiguous.begin(), ambiguous.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [count, i] : ambiguous) {
-    if (result.puzzles.size() >= wanted || !goOn()) break;
+    if (made() >= wanted || !goOn()) break;
     tryExtraPieces(i);
   }
 
   // Last, for a field that has nothing yet: sets of extra pieces tried together on the
   // ambiguous lifts, the fewest answers first; every lift with one piece, then every lift with
   // two, then with three, within the field's budget.
-  if (result.puzzles.empty() && allowed > 0 && goOn()) {
+  if (made() == 0 && allowed > 0 && goOn()) {
     std::stable_sort(fewFirst.begin(), fewFirst.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     PieceSetBudget budget{settings.setCounts, settings.setVerdicts};
@@ -278,17 +295,19 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
       searches.emplace_back(i, PieceSetSearch{design, std::move(others)});
     }
     result.liftsSetSearched = static_cast<int>(searches.size());
-    for (int size = 1; size <= allowed && result.puzzles.empty(); ++size) {
+    for (int size = 1; size <= allowed && made() == 0; ++size) {
       for (auto& [i, search] : searches) {
         if (budget.spent() || !goOn()) break;
         if (std::optional<PiecedField> pieced = search.search(size, solver, budget)) {
-          keepDesigned(
-              result.puzzles,
-              {Puzzle{lifts[i].placements, pieced->start, lifts[i].colors}, pieced->extraPieces},
-              onDesigned);
+          keep({Puzzle{lifts[i].placements, pieced->start, lifts[i].colors}, pieced->extraPieces});
           break;
         }
       }
+    }
+  }
+  if (result.puzzles.empty()) {
+    for (DesignedPuzzle& designed : leaving) {
+      keepDesigned(result.puzzles, std::move(designed), onDesigned);
     }
   }
   sortDesigned(chainField, result.puzzles);
