@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "chaingen/candidate_table.h"
 #include "chaingen/chain_search.h"
 #include "chaingen/search_console.h"
 #include "chaingen/varied_levels.h"
+#include "field/column_towers.h"
 
 // The depth at which a field's chain key is reached: after the groups of the last two steps.
 inline constexpr int ChainKeyDepth = 2;
@@ -108,14 +110,17 @@ class VariedWalk {
     return Outcome::Through;
   }
 
-  // A field found. In a chain of one or two steps the field is its own key, used up here.
+  // A field found. In a chain of one or two steps the field is its own key, used up here. A
+  // field with a tower is passed over, as if it were no field.
   Outcome keepField(const Board& board) {
+    Field field = levels_.toField(board);
+    if (hasTowerColumn(field)) return Outcome::Through;
     if (keyDepth_ == generator_.chainCount) {
       KeyRecord& record = keys_[levels_.keyOf(board)];
       if (record.used) return Outcome::Through;
       record.used = true;
     }
-    generator_.results.push_back(levels_.toField(board));
+    generator_.results.push_back(std::move(field));
     return Outcome::Found;
   }
 

@@ -57,6 +57,6 @@ int runChains(const Settings& settings, Output output) {
   RandomSource random(seedFrom(settings));
   generateChainFields(generator, random);
   leaveOutOjamaMisfires(generator, output.console);
-  output.results << keptListText({ListKind::ChainFields, generator.results, {}, {}, {}});
+  output.results << keptListText({ListKind::ChainFields, generator.results, {}, {}, {}, {}});
   return StatusDone;
 }

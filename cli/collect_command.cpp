@@ -9,6 +9,7 @@
 
 #include "chaingen/chain_search.h"
 #include "cli/commands.h"
+#include "cli/graded_lines.h"
 #include "cli/options.h"
 #include "collect/collected_puzzles.h"
 #include "collect/designed_puzzles.h"
@@ -33,6 +34,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
   addRealRules(command, settings);
   addVaried(command, settings);
   addDesign(command, settings);
+  addGrade(command, settings);
   command
       .add_option("--threads", settings.threads,
                   "Threads counting answers, 1 to 256 (default: one per core); the output is the "
@@ -41,6 +43,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
 }
 
 int runCollect(const Settings& settings, Output output) {
+  const GradeChoice grades = gradeChoiceFrom(settings, settings.unique || settings.design);
   ChainFieldGenerator search;
   search.console = &output.console;
   search.varied = settings.varied;
@@ -62,7 +65,13 @@ int runCollect(const Settings& settings, Output output) {
     lines.answers.push_back(found.answers);
     if (settings.design) lines.extraPieces.push_back(found.extraPieces);
   }
+  gradeList(lines, grades, RuleSet{settings.realRules});
   output.results << keptListText(lines);
+  if (!collected.empty() && lines.puzzles.empty()) {
+    output.console << "kwizblib-cli: no puzzle: none of the " << collected.size()
+                   << " collected is of grade " << grades.least << " to " << grades.most << '\n';
+    return StatusNothingMade;
+  }
   if (collected.empty()) {
     output.console << "kwizblib-cli: no puzzle: "
                    << (search.results.empty() ? "the search found no chain field"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/graded_lines.h"
 #include "cli/options.h"
 #include "design/puzzle_designer.h"
 #include "puzzlegen/puzzle_generator.h"
@@ -17,10 +18,19 @@
 
 namespace {
 
-// The puzzle lines, with --answers their answer counts, with --unique only one-answer puzzles.
-// The goal is the chain the field fires.
-void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator,
-                      std::ostream& results) {
+// The console line when the grades asked for left out every puzzle made.
+void sayNoneOfTheGrades(const KeptList& lines, const GradeChoice& grades, std::size_t made,
+                        Output output) {
+  if (made > 0 && lines.puzzles.empty()) {
+    output.console << "kwizblib-cli: no puzzle of grade " << grades.least << " to " << grades.most
+                   << " among the " << made << " made\n";
+  }
+}
+
+// The puzzle lines, with --answers their answer counts, with --unique only one-answer puzzles,
+// graded as asked. The goal is the chain the field fires.
+void writePuzzleLines(const Settings& settings, const GradeChoice& grades,
+                      const PuzzleGenerator& generator, Output output) {
   std::vector<std::int64_t> counts;
   if (settings.answers || settings.unique) {
     const int goal = chainFieldGoal(generator.sourceField);
@@ -36,12 +46,15 @@ void writePuzzleLines(const Settings& settings, const PuzzleGenerator& generator
     lines.puzzles.push_back(generator.puzzles[i]);
     if (settings.answers) lines.answers.push_back(counts[i]);
   }
-  results << keptListText(lines);
+  const std::size_t made = lines.puzzles.size();
+  gradeList(lines, grades, RuleSet{settings.realRules});
+  output.results << keptListText(lines);
+  sayNoneOfTheGrades(lines, grades, made, output);
 }
 
-// The designed puzzles, each with one answer, "extra N" at the end of its line; the console says
-// why when there is none.
-void writeDesignedPuzzles(const Settings& settings, Output output) {
+// The designed puzzles, each with one answer, "extra N" at the end of its line, graded as asked;
+// the console says why when there is none.
+void writeDesignedPuzzles(const Settings& settings, const GradeChoice& grades, Output output) {
   const Field chainField = fieldFrom(settings.field, "--field");
   DesignSettings design;
   design.turns = turnsFrom(settings);
@@ -56,7 +69,9 @@ void writeDesignedPuzzles(const Settings& settings, Output output) {
     if (settings.answers) lines.answers.push_back(1);
     lines.extraPieces.push_back(designed.extraPieces);
   }
+  gradeList(lines, grades, RuleSet{settings.realRules});
   output.results << keptListText(lines);
+  sayNoneOfTheGrades(lines, grades, result.puzzles.size(), output);
   if (result.puzzles.empty()) {
     output.console << "kwizblib-cli: " << designFailureText(result.failure, design.turns) << '\n';
   }
@@ -73,11 +88,13 @@ void setUpPuzzles(CLI::App& command, Settings& settings) {
   command.add_flag("--unique", settings.unique, "Keep only the puzzles with exactly one answer");
   addRealRules(command, settings);
   addDesign(command, settings);
+  addGrade(command, settings);
 }
 
 int runPuzzles(const Settings& settings, Output output) {
+  const GradeChoice grades = gradeChoiceFrom(settings, settings.unique || settings.design);
   if (settings.design) {
-    writeDesignedPuzzles(settings, output);
+    writeDesignedPuzzles(settings, grades, output);
     return StatusDone;
   }
   PuzzleGenerator generator;
@@ -86,7 +103,7 @@ int runPuzzles(const Settings& settings, Output output) {
   generator.realRules = settings.realRules;
   RandomSource random(seedFrom(settings));
   generatePuzzles(generator, random);
-  writePuzzleLines(settings, generator, output.results);
+  writePuzzleLines(settings, grades, generator, output);
   if (generator.puzzles.empty()) {
     output.console << "kwizblib-cli: " << noPuzzleReason(generator.turnCount) << '\n';
   }

@@ -21,6 +21,7 @@
 #include "lists/list_lines.h"
 #include "picture/piece_images.h"
 #include "picture/puzzle_picture.h"
+#include "solver/effort.h"
 #include "text/shown_text.h"
 
 namespace {
@@ -87,8 +88,8 @@ std::string sheetPath(const std::string& out, std::size_t sheet, std::size_t she
   return stem + "-" + std::to_string(sheet + 1) + extension;
 }
 
-// The puzzles of the list on standard input, numbered from 1, with their answers when the lines
-// carry them.
+// The puzzles of the list on standard input, numbered from 1, with their answers and grades when
+// the lines carry them.
 std::vector<SheetPuzzle> sheetPuzzlesFrom(std::istream& input) {
   const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
   const KeptListResult read = readKeptList(text);
@@ -100,8 +101,9 @@ std::vector<SheetPuzzle> sheetPuzzlesFrom(std::istream& input) {
   }
   std::vector<SheetPuzzle> puzzles;
   for (std::size_t i = 0; i < read.list.puzzles.size(); ++i) {
-    SheetPuzzle entry{shownPuzzleOf(read.list.puzzles[i]), static_cast<int>(i + 1), {}};
+    SheetPuzzle entry{shownPuzzleOf(read.list.puzzles[i]), static_cast<int>(i + 1), {}, {}};
     if (i < read.list.answers.size()) entry.answers = read.list.answers[i];
+    if (i < read.list.efforts.size()) entry.grade = effortGrade(read.list.efforts[i]);
     puzzles.push_back(entry);
   }
   return puzzles;

@@ -25,6 +25,9 @@ struct Settings {
   bool unique = false;
   bool design = false;  // design one-answer puzzles, with extra pieces where needed
   std::optional<std::string> threads;
+  bool grade = false;  // one-answer lines end with "effort E grade G"
+  std::optional<std::string> minGrade;
+  std::optional<std::string> maxGrade;
   // render
   bool sheet = false;
   std::string out;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "design/puzzle_designer.h"
+#include "design/puzzle_taste.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "solver/answers.h"
 
@@ -59,6 +60,10 @@ std::vector<CollectedPuzzle> collectDesignedPuzzles(ChainFieldGenerator& search,
     for (const DesignedPuzzle& designed : results[field].puzzles) {
       const Field& start = designed.puzzle.field;
       if (!startFields.emplace(start.cells.begin(), start.cells.end()).second) continue;
+      const bool twin = std::any_of(collected.begin(), collected.end(), [&](const auto& kept) {
+        return nearTwins(kept.puzzle, designed.puzzle);
+      });
+      if (twin) continue;
       collected.push_back({fields[field], designed.puzzle, 1, designed.extraPieces});
     }
   }

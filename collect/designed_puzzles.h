@@ -13,7 +13,8 @@
 // collectPuzzles), and designs one-answer puzzles from them (design/puzzle_designer.h), field i
 // on thread i % threads, each with a solver of its own, so the result is the same on any number
 // of threads. The puzzles come in field order, each field's as the designer orders them; each
-// has one answer, and a puzzle whose start field an earlier one has is left out.
+// has one answer, and a puzzle whose start field an earlier one has, or that is a near twin of
+// an earlier one (design/puzzle_taste.h), is left out.
 std::vector<CollectedPuzzle> collectDesignedPuzzles(ChainFieldGenerator& search,
                                                     const CollectSettings& settings,
                                                     RandomSource& random);

@@ -30,3 +30,7 @@ bool anotherBuildsTheSameField(const LiftDesign& design, const Field& start,
   }
   return false;
 }
+
+Puzzle liftOn(const LiftDesign& design, const Field& start) {
+  return Puzzle{design.lift.placements, start, design.lift.colors};
+}

@@ -28,7 +28,11 @@ struct LiftDesign {
   int allowed = 0;                          // extra pieces at most
   int choicesCounted = 1;
   int beamWidth = 1;
+  const Field* chainField = nullptr;  // the lift's chain field, for the taste rules
 };
+
+// The lift's puzzle on another start field.
+Puzzle liftOn(const LiftDesign& design, const Field& start);
 
 // The answers of the list other than the stored answer.
 std::vector<Answer> otherAnswers(const LiftDesign& design, const Field& start,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/answer_replay.h"
+#include "design/puzzle_taste.h"
 #include "field/groups.h"
 #include "solver/answers.h"
 
@@ -78,8 +79,10 @@ bool PieceSetSearch::leavesOneAnswer(AnswerSolver& solver, PieceSetBudget& budge
       return false;
     }
   }
-  // The stored answer replayed turn by turn, once per count: the puzzle's own check.
+  // The stored answer replayed turn by turn, once per count: the puzzle's own check; and the
+  // designer's taste, before the solver is asked.
   if (!answerFiresGoal(start, play.pairs, play.stored, design_.goal, design_.rules)) return false;
+  if (!tasteKeeps(*design_.chainField, liftOn(design_, start))) return false;
   --budget.counts;
   const Answers answers = solver.findAnswers(start, play.pairs, design_.goal, design_.rules);
   if (answers.count == 1) {

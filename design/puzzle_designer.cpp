@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "design/extra_pieces.h"
 #include "design/lift_design.h"
 #include "design/piece_sets.h"
+#include "design/puzzle_taste.h"
 #include "field/groups.h"
 #include "puzzlegen/puzzle_generator.h"
 #include "puzzlegen/puzzle_goal.h"
@@ -41,12 +43,15 @@ std::array<int, FieldColumns> tallestColumns(const Field& chainField, bool realR
 // the goal on it.
 struct Choice {
   std::size_t survivors = 0;
+  int piecesLeft = 0;  // extra pieces the stored answer's chain leaves on the field
   Field field;
 };
 
 // The start fields one more extra piece makes on which the stored answer still fires the goal,
 // with no group of four, and on which at least one known other answer no longer does (at most
-// `mostSurvivors` do), the fewest survivors first, in the order of extraPieceChoices.
+// `mostSurvivors` do): those on which the stored answer's chain takes every extra piece away
+// first, then the fewest survivors first, then the fewest pieces left, in the order of
+// extraPieceChoices.
 std::vector<Choice> choicesFor(const LiftDesign& design, const Field& start,
                                const std::vector<Answer>& others, std::size_t mostSurvivors) {
   std::vector<Choice> choices;
@@ -61,10 +66,15 @@ std::vector<Choice> choicesFor(const LiftDesign& design, const Field& start,
           ++survivors > mostSurvivors)
         break;
     }
-    if (survivors <= mostSurvivors) choices.push_back({survivors, field});
+    if (survivors <= mostSurvivors) {
+      const int left = answerChainTaste(*design.chainField, liftOn(design, field)).piecesLeft;
+      choices.push_back({survivors, left, field});
+    }
   }
-  std::stable_sort(choices.begin(), choices.end(),
-                   [](const Choice& a, const Choice& b) { return a.survivors < b.survivors; });
+  std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+    return std::tuple(a.piecesLeft > 0, a.survivors, a.piecesLeft) <
+           std::tuple(b.piecesLeft > 0, b.survivors, b.piecesLeft);
+  });
   return choices;
 }
 
@@ -72,14 +82,18 @@ std::vector<Choice> choicesFor(const LiftDesign& design, const Field& start,
 struct Partial {
   Field start;
   std::int64_t count = 0;
-  Answers answers;  // listed for the fields that get another piece
+  int piecesLeft = 0;  // extra pieces the stored answer's chain leaves on the field
+  Answers answers;     // listed for the fields that get another piece
 };
 
 // The lift with extra pieces added until it has one answer, one piece at a time. Per piece and
 // per start field kept, the choices that leave the fewest known answers are counted; the
 // `beamWidth` start fields with the fewest answers in all (the first counted on a tie) go on to
-// the next piece. Nothing when no piece lowers a count, or the pieces allowed run out first.
-// `screened` is set when another answer builds the stored answer's field.
+// the next piece, those whose extra pieces the chain takes away first. A start field with one
+// answer to the designer's taste ends the search, but one whose chain leaves extra pieces only
+// when no other start field of the same number of pieces does. Nothing when no piece lowers a
+// count, or the pieces allowed run out first. `screened` is set when another answer builds the
+// stored answer's field.
 std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSolver& solver,
                                              bool& screened) {
   std::vector<Partial> kept(1);
@@ -91,6 +105,7 @@ std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSol
     // With the last piece, only a choice that leaves no known answer can leave one in all.
     const bool lastPiece = pieces == design.allowed;
     std::vector<Partial> next;
+    std::optional<DesignedPuzzle> leaving;  // one answer, but extra pieces left after the chain
     for (const Partial& partial : kept) {
       const std::vector<Answer> others = otherAnswers(design, partial.start, partial.answers.list);
       if (anotherBuildsTheSameField(design, partial.start, others)) {
@@ -104,17 +119,23 @@ std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSol
         const std::int64_t answersLeft =
             solver.countAnswers(choices[i].field, design.play.pairs, design.goal, design.rules);
         if (answersLeft == 1) {
-          return DesignedPuzzle{
-              Puzzle{design.lift.placements, choices[i].field, design.lift.colors}, pieces};
+          // One answer, but not to the designer's taste: no piece more would change that.
+          Puzzle puzzle = liftOn(design, choices[i].field);
+          if (!tasteKeeps(*design.chainField, puzzle)) continue;
+          if (choices[i].piecesLeft == 0) return DesignedPuzzle{std::move(puzzle), pieces};
+          if (!leaving) leaving = DesignedPuzzle{std::move(puzzle), pieces};
+          continue;
         }
         if (answersLeft > 1 && answersLeft < partial.count) {
-          next.push_back({choices[i].field, answersLeft, {}});
+          next.push_back({choices[i].field, answersLeft, choices[i].piecesLeft, {}});
         }
       }
     }
+    if (leaving) return leaving;
     if (lastPiece || next.empty()) return std::nullopt;
-    std::stable_sort(next.begin(), next.end(),
-                     [](const Partial& a, const Partial& b) { return a.count < b.count; });
+    std::stable_sort(next.begin(), next.end(), [](const Partial& a, const Partial& b) {
+      return std::tuple(a.piecesLeft > 0, a.count) < std::tuple(b.piecesLeft > 0, b.count);
+    });
     kept.clear();
     for (Partial& partial : next) {
       if (kept.size() >= static_cast<std::size_t>(std::max(1, design.beamWidth))) break;
@@ -129,14 +150,35 @@ std::optional<DesignedPuzzle> addExtraPieces(const LiftDesign& design, AnswerSol
   return std::nullopt;
 }
 
-// Adds the puzzle unless one with its start field is there already, and tells `onDesigned`.
+// True when one of the puzzles has the designed one's start field, or is a near twin of it.
+bool metBefore(const std::vector<DesignedPuzzle>& puzzles, const DesignedPuzzle& designed) {
+  return std::any_of(puzzles.begin(), puzzles.end(), [&](const DesignedPuzzle& kept) {
+    return kept.puzzle.field == designed.puzzle.field || nearTwins(kept.puzzle, designed.puzzle);
+  });
+}
+
+// Adds the puzzle unless one with its start field, or a near twin of it, is there already, and
+// tells `onDesigned`.
 void keepDesigned(std::vector<DesignedPuzzle>& puzzles, DesignedPuzzle designed,
                   const DesignedPuzzleReport& onDesigned) {
-  for (const DesignedPuzzle& kept : puzzles) {
-    if (kept.puzzle.field == designed.puzzle.field) return;
-  }
+  if (metBefore(puzzles, designed)) return;
   puzzles.push_back(std::move(designed));
   if (onDesigned) onDesigned(puzzles.back());
+}
+
+// The puzzles with the fewest extra pieces first, and among the same number those whose chain
+// leaves the fewest of them on the field, in the order made otherwise.
+void sortDesigned(const Field& chainField, std::vector<DesignedPuzzle>& puzzles) {
+  std::vector<std::pair<std::pair<int, int>, std::size_t>> order;  // (extra, left), index
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    const int left = answerChainTaste(chainField, puzzles[i].puzzle).piecesLeft;
+    order.push_back({{puzzles[i].extraPieces, left}, i});
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<DesignedPuzzle> sorted;
+  for (const auto& entry : order) sorted.push_back(std::move(puzzles[entry.second]));
+  puzzles = std::move(sorted);
 }
 
 }  // namespace
@@ -174,8 +216,22 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
                       tallest,
                       allowed,
                       settings.choicesCounted,
-                      settings.beamWidth};
+                      settings.beamWidth,
+                      &chainField};
   };
+  // Puzzles whose chain leaves extra pieces on the field wait here: they are kept only when the
+  // field gives no other.
+  std::vector<DesignedPuzzle> leaving;
+  const auto keep = [&](DesignedPuzzle designed) {
+    if (designed.extraPieces > 0 && answerChainTaste(chainField, designed.puzzle).piecesLeft > 0) {
+      if (!metBefore(result.puzzles, designed) && !metBefore(leaving, designed))
+        leaving.push_back(std::move(designed));
+      return;
+    }
+    if (!metBefore(leaving, designed))
+      keepDesigned(result.puzzles, std::move(designed), onDesigned);
+  };
+  const auto made = [&] { return result.puzzles.size() + leaving.size(); };
   std::vector<bool> screenedLifts(lifts.size(), false);
   // Gives the lift extra pieces, unless the lifts to try have run out.
   const auto tryExtraPieces = [&](std::size_t i) {
@@ -188,7 +244,7 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
       return;
     }
     ++result.liftsTried;
-    if (designed) keepDesigned(result.puzzles, std::move(*designed), onDesigned);
+    if (designed) keep(std::move(*designed));
   };
 
   // First every lift as it is: those with one answer need no extra piece, and those with very
@@ -196,13 +252,13 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   std::vector<std::pair<std::int64_t, std::size_t>> ambiguous;  // answer count, lift
   std::vector<std::pair<std::int64_t, std::size_t>> fewFirst;   // for sets of pieces
   const auto goOn = [&settings] { return !settings.keepGoing || settings.keepGoing(); };
-  for (std::size_t i = 0; i < lifts.size() && result.puzzles.size() < wanted; ++i) {
+  for (std::size_t i = 0; i < lifts.size() && made() < wanted; ++i) {
     if (!goOn()) return result;
     const PlayOrder play = playOrderOf(lifts[i]);
     const std::int64_t count = solver.countAnswers(lifts[i].field, play.pairs, goal, rules);
     ++result.liftsCounted;
-    if (count == 1) {
-      keepDesigned(result.puzzles, {lifts[i], 0}, onDesigned);
+    if (count == 1 && tasteKeeps(chainField, lifts[i])) {
+      keep({lifts[i], 0});
     }
     if (count > 1 && count <= settings.setAnswerLimit) fewFirst.emplace_back(count, i);
     if (count > 1 && count <= settings.fewAnswers) {
@@ -216,14 +272,14 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
   std::stable_sort(ambiguous.begin(), ambiguous.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [count, i] : ambiguous) {
-    if (result.puzzles.size() >= wanted || !goOn()) break;
+    if (made() >= wanted || !goOn()) break;
     tryExtraPieces(i);
   }
 
   // Last, for a field that has nothing yet: sets of extra pieces tried together on the
   // ambiguous lifts, the fewest answers first; every lift with one piece, then every lift with
   // two, then with three, within the field's budget.
-  if (result.puzzles.empty() && allowed > 0 && goOn()) {
+  if (made() == 0 && allowed > 0 && goOn()) {
     std::stable_sort(fewFirst.begin(), fewFirst.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     PieceSetBudget budget{settings.setCounts, settings.setVerdicts};
@@ -239,23 +295,22 @@ DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lift
       searches.emplace_back(i, PieceSetSearch{design, std::move(others)});
     }
     result.liftsSetSearched = static_cast<int>(searches.size());
-    for (int size = 1; size <= allowed && result.puzzles.empty(); ++size) {
+    for (int size = 1; size <= allowed && made() == 0; ++size) {
       for (auto& [i, search] : searches) {
         if (budget.spent() || !goOn()) break;
         if (std::optional<PiecedField> pieced = search.search(size, solver, budget)) {
-          keepDesigned(
-              result.puzzles,
-              {Puzzle{lifts[i].placements, pieced->start, lifts[i].colors}, pieced->extraPieces},
-              onDesigned);
+          keep({Puzzle{lifts[i].placements, pieced->start, lifts[i].colors}, pieced->extraPieces});
           break;
         }
       }
     }
   }
-  std::stable_sort(result.puzzles.begin(), result.puzzles.end(),
-                   [](const DesignedPuzzle& a, const DesignedPuzzle& b) {
-                     return a.extraPieces < b.extraPieces;
-                   });
+  if (result.puzzles.empty()) {
+    for (DesignedPuzzle& designed : leaving) {
+      keepDesigned(result.puzzles, std::move(designed), onDesigned);
+    }
+  }
+  sortDesigned(chainField, result.puzzles);
   if (result.puzzles.empty()) result.failure = DesignFailure::NoneWithinExtras;
   return result;
 }

@@ -74,7 +74,9 @@ enum class DesignFailure {
 
 // What the designer made of one chain field, and what it tried.
 struct DesignResult {
-  std::vector<DesignedPuzzle> puzzles;  // the fewest extra pieces first, then in lift order
+  // The fewest extra pieces first, then those whose chain leaves the fewest on the field, then
+  // in lift order.
+  std::vector<DesignedPuzzle> puzzles;
   DesignFailure failure = DesignFailure::None;
   int liftsCounted = 0;      // lifts whose answers were counted
   int liftsScreened = 0;     // ambiguous lifts left out: another answer builds the same field
@@ -90,7 +92,10 @@ using DesignedPuzzleReport = std::function<void(const DesignedPuzzle&)>;
 // settings' turns and rules), in their order. Every puzzle made has exactly one answer for the
 // chain field's goal; its stored answer fires exactly that goal; its start field is settled with
 // no group of four; no extra piece makes a column taller than the chain field's tallest column;
-// and the link's closing digit gives the goal. No two have the same start field.
+// and the link's closing digit gives the goal. To the designer's taste (design/puzzle_taste.h):
+// no start field has a tower, every answer fires the chain field's colour steps in their order,
+// extra pieces the chain takes away are preferred, and no two are near twins (nor have the same
+// start field).
 DesignResult designPuzzles(const Field& chainField, std::span<const Puzzle> lifts,
                            const DesignSettings& settings, AnswerSolver& solver,
                            const DesignedPuzzleReport& onDesigned = {});

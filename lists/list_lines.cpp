@@ -6,6 +6,8 @@
 #include "export/links.h"
 #include "field/field_text.h"
 #include "field/pair_text.h"
+#include "solver/answers.h"
+#include "solver/effort.h"
 #include "text/plain_number.h"
 #include "text/shown_text.h"
 
@@ -16,6 +18,10 @@ constexpr std::int64_t LargestCount = INT64_MAX;
 
 // The word before a designed puzzle's number of extra pieces.
 constexpr std::string_view ExtraWord = "extra";
+
+// The words before a graded puzzle's effort figure and grade.
+constexpr std::string_view EffortWord = "effort";
+constexpr std::string_view GradeWord = "grade";
 
 std::string placementText(PairPlacement placement) {
   return std::to_string(placement.column) + ":" + std::to_string(placement.rotation);
@@ -83,14 +89,55 @@ bool endsWithExtraPieces(std::span<const std::string_view> columns) {
   return columns.size() > 2 && columns[columns.size() - 2] == ExtraWord;
 }
 
+// True when the columns end with a graded puzzle's "effort E grade G".
+bool endsWithEffort(std::span<const std::string_view> columns) {
+  return columns.size() > 4 && columns[columns.size() - 4] == EffortWord &&
+         columns[columns.size() - 2] == GradeWord;
+}
+
+// The figure of "effort E grade G", checked against its grade and, worked out again, against the
+// puzzle; the reason when it does not hold.
+std::string readEffort(std::span<const std::string_view> columns, const Puzzle& puzzle,
+                       Effort& effort) {
+  const std::optional<Effort> read = effortFromText(columns[1]);
+  if (!read) return "the effort figure is not a number of 1 or more with at most \".5\" after it";
+  const std::optional<std::int64_t> grade = plainDecimal(columns[3], EasiestGrade, HardestGrade);
+  if (!grade || *grade != effortGrade(*read)) {
+    return "the grade is not that of effort " + effortText(*read) + " (" +
+           std::to_string(effortGrade(*read)) + ")";
+  }
+  AnswerSolver solver;
+  for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
+    if (puzzleEffort(puzzle, rules, solver) == read) {
+      effort = *read;
+      return "";
+    }
+  }
+  const std::optional<Effort> today = puzzleEffort(puzzle, RuleSet{}, solver);
+  if (!today && !puzzleEffort(puzzle, RuleSet{true}, solver)) {
+    return "the puzzle has no effort figure: it has not exactly one answer";
+  }
+  return "effort " + effortText(*read) + " is not the puzzle's" +
+         (today ? " (" + effortText(*today) + ")" : std::string());
+}
+
 // Reads one line into the list, whose kind and columns the first line set (with `designed`, two
-// of them the "extra N" of a designed puzzle); the reason when it does not fit.
-std::string readLine(std::string_view line, std::size_t columnCount, bool designed,
+// of them the "extra N" of a designed puzzle, with `graded` four of them "effort E grade G");
+// the reason when it does not fit.
+std::string readLine(std::string_view line, std::size_t columnCount, bool designed, bool graded,
                      KeptList& list) {
   std::vector<std::string_view> columns = words(line);
   if (columns.size() != columnCount) {
     return "has " + std::to_string(columns.size()) + " columns where the first line has " +
            std::to_string(columnCount);
+  }
+  std::vector<std::string_view> effortColumns;
+  if (graded) {
+    if (!endsWithEffort(columns)) {
+      return "does not end with \"effort E grade G\" as the first line does";
+    }
+    effortColumns.assign(columns.end() - 4, columns.end());
+    columns.resize(columns.size() - 4);
   }
   if (designed) {
     if (!endsWithExtraPieces(columns)) {
@@ -116,6 +163,13 @@ std::string readLine(std::string_view line, std::size_t columnCount, bool design
     const std::optional<std::int64_t> count = plainDecimal(rest[4], 0, LargestCount);
     if (!count) return "the answer count is not a plain decimal number";
     list.answers.push_back(*count);
+  }
+  if (graded) {
+    Effort effort;
+    if (std::string fault = readEffort(effortColumns, puzzle, effort); !fault.empty()) {
+      return fault;
+    }
+    list.efforts.push_back(effort);
   }
   return "";
 }
@@ -161,6 +215,11 @@ std::string extraPiecesText(std::int32_t extraPieces) {
   return std::string(ExtraWord) + " " + std::to_string(extraPieces);
 }
 
+std::string effortColumnsText(Effort effort) {
+  return std::string(EffortWord) + " " + effortText(effort) + " " + std::string(GradeWord) + " " +
+         std::to_string(effortGrade(effort));
+}
+
 std::string keptListText(const KeptList& list) {
   std::string text;
   if (list.kind == ListKind::ChainFields) {
@@ -172,6 +231,7 @@ std::string keptListText(const KeptList& list) {
     text += puzzleLine(list.puzzles[i]);
     if (i < list.answers.size()) text += ' ' + std::to_string(list.answers[i]);
     if (i < list.extraPieces.size()) text += ' ' + extraPiecesText(list.extraPieces[i]);
+    if (i < list.efforts.size()) text += ' ' + effortColumnsText(list.efforts[i]);
     text += '\n';
   }
   return text;
@@ -190,6 +250,7 @@ KeptListResult readKeptList(std::string_view text) {
   }
   std::size_t columnCount = 0;
   bool designed = false;
+  bool graded = false;
   std::size_t lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -199,20 +260,24 @@ KeptListResult readKeptList(std::string_view text) {
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
     if (lineNumber == 1) {
-      const std::vector<std::string_view> columns = words(line);
+      std::vector<std::string_view> columns = words(line);
       columnCount = columns.size();
+      graded = endsWithEffort(columns);
+      if (graded) columns.resize(columns.size() - 4);
       designed = endsWithExtraPieces(columns);
-      if (!kindOfColumns(columnCount - (designed ? 2 : 0), result.list.kind) ||
-          (designed && result.list.kind == ListKind::ChainFields)) {
+      const std::size_t puzzleColumns = columns.size() - (designed ? 2 : 0);
+      if (!kindOfColumns(puzzleColumns, result.list.kind) ||
+          ((designed || graded) && result.list.kind == ListKind::ChainFields)) {
         std::string why(1, '\'');
         why.append(shownText(line.substr(0, 40)))
             .append(
                 "' is no chain field or puzzle line (1, 4, 5 or 6 columns, 2 more for a designed "
-                "puzzle)");
+                "puzzle, 4 more for a graded one)");
         return refuse(lineNumber, why);
       }
     }
-    if (std::string fault = readLine(line, columnCount, designed, result.list); !fault.empty()) {
+    if (std::string fault = readLine(line, columnCount, designed, graded, result.list);
+        !fault.empty()) {
       return refuse(lineNumber, fault);
     }
   }

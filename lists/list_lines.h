@@ -7,7 +7,8 @@
 //   collected        CHAINFIELD FIELD PAIRS PLACEMENTS LINKBODY ANSWERS
 //
 // The lines of designed puzzles end with two more columns, "extra N": the pieces added to the
-// start field to leave one answer.
+// start field to leave one answer. Graded one-answer puzzles end with four more after those,
+// "effort E grade G": the puzzle's effort figure and grade (solver/effort.h).
 
 #include <cstdint>
 #include <span>
@@ -18,6 +19,7 @@
 #include "field/field.h"
 #include "field/pair.h"
 #include "puzzlegen/puzzle.h"
+#include "solver/effort.h"
 
 // What the lines of one list hold.
 enum class ListKind {
@@ -36,6 +38,8 @@ struct KeptList {
   std::vector<std::int64_t> answers;
   // One number of extra pieces per puzzle when the puzzles are designed ones, else nothing.
   std::vector<std::int32_t> extraPieces;
+  // One effort figure per puzzle when the lines are graded, else nothing.
+  std::vector<Effort> efforts;
 };
 
 // A list read from text, or the reason the text is not one.
@@ -53,9 +57,14 @@ std::string placementsText(std::span<const PairPlacement> placements);
 // The end of a designed puzzle's line: "extra" and its number of extra pieces.
 std::string extraPiecesText(std::int32_t extraPieces);
 
+// The end of a graded puzzle's line: "effort E grade G".
+std::string effortColumnsText(Effort effort);
+
 // The list as lines, each ended by a newline: what the command line prints for it.
 std::string keptListText(const KeptList& list);
 
 // Reads a list: every line of one kind with the same columns, at least one line, each ended by
-// a newline. Refuses anything else, naming the first line at fault.
+// a newline. Refuses anything else, naming the first line at fault; a graded line also when its
+// grade is not its figure's, or its figure is not the puzzle's (worked out again, under today's
+// rules or the real ones: the line does not say which, and either may have made it).
 KeptListResult readKeptList(std::string_view text);

@@ -1,6 +1,7 @@
 #include "picture/puzzle_picture.h"
 
 #include <algorithm>
+#include <string>
 
 #include "picture/screen_colors.h"
 
@@ -13,7 +14,15 @@ constexpr kit::Color NumberBlue = 0x88CCFF;
 constexpr int CellWidth = PuzzleFieldWidth + 3 * Margin;
 constexpr int NumberLine = 24;
 constexpr int CountLine = 26;
+constexpr int GradeLine = 22;  // only on a sheet with grades
 constexpr int CellHeight = Margin + NumberLine + PuzzleHeight + CountLine + 2 * Margin;
+
+// "難易度" and a star per grade.
+std::string gradeText(int grade) {
+  std::string text = "難易度 ";
+  for (int star = 0; star < grade; ++star) text += "★";
+  return text;
+}
 
 }  // namespace
 
@@ -36,16 +45,23 @@ std::unique_ptr<kit::Canvas> sheetPicture(const PieceImages& images,
     cellWidth =
         std::max(cellWidth, puzzleWidth(puzzles[static_cast<std::size_t>(i)].puzzle) + 3 * Margin);
   }
-  auto canvas = std::make_unique<kit::Canvas>(columns * cellWidth, rows * CellHeight, scale);
+  const bool graded = std::any_of(puzzles.begin(), puzzles.begin() + count,
+                                  [](const SheetPuzzle& entry) { return entry.grade.has_value(); });
+  const int gradeLine = graded ? GradeLine : 0;
+  const int cellHeight = CellHeight + gradeLine;
+  auto canvas = std::make_unique<kit::Canvas>(columns * cellWidth, rows * cellHeight, scale);
   kit::DrawingOnto onto(*canvas);
   for (int i = 0; i < count; ++i) {
     const SheetPuzzle& entry = puzzles[static_cast<std::size_t>(i)];
     const int x = (i % columns) * cellWidth + Margin;
-    const int y = (i / columns) * CellHeight + Margin;
+    const int y = (i / columns) * cellHeight + Margin;
     kit::drawFormattedText(x, y, NumberBlue, "#%d", entry.number);
-    drawPuzzle(images, x, y + NumberLine, entry.puzzle);
+    if (entry.grade)
+      kit::drawFormattedText(x, y + NumberLine, White, "%s", gradeText(*entry.grade).c_str());
+    const int puzzleTop = y + NumberLine + gradeLine;
+    drawPuzzle(images, x, puzzleTop, entry.puzzle);
     if (entry.answers) {
-      kit::drawFormattedText(x, y + NumberLine + PuzzleHeight + Margin / 2, White, "答え %lld通り",
+      kit::drawFormattedText(x, puzzleTop + PuzzleHeight + Margin / 2, White, "答え %lld通り",
                              static_cast<long long>(*entry.answers));
     }
   }

@@ -116,7 +116,7 @@ TEST(KeptList, PuzzleLinesGiveThePairsInPlayOrder) {
   puzzle.field.at(1, 2) = Red;
   puzzle.colors = {PairColors{Red, Red}, PairColors{Green, Blue}};  // lifting order
   puzzle.placements = {PairPlacement{1, 2}, PairPlacement{2, 2}};
-  const std::string written = keptListText({ListKind::Puzzles, {}, {puzzle}, {}, {}});
+  const std::string written = keptListText({ListKind::Puzzles, {}, {puzzle}, {}, {}, {}});
   const std::string start = std::string(66, '.') + "R.....R..... GB,RR 2:2,1:2 ";
   EXPECT_EQ(written.substr(0, start.size()), start);
   const KeptListResult read = readKeptList(written);

@@ -231,6 +231,39 @@ TEST_F(SheetTest, ThirteenPuzzlesGoOnTwoNumberedFiles) {
   })) << "the second sheet numbers its puzzle as the list does";
 }
 
+TEST_F(SheetTest, GradedPuzzlesShowTheirGradeUnderTheirNumber) {
+  const CliRun graded = runCommandLine(
+      {"puzzles", "--field",
+       ".................................................G.....RB...RRB...RGG...BBG...", "--turns",
+       "2", "--seed", "3", "--design", "--grade"});
+  ASSERT_EQ(graded.status, 0) << graded.err;
+  const int count = static_cast<int>(std::count(graded.out.begin(), graded.out.end(), '\n'));
+  ASSERT_GE(count, 2);
+  const std::string out = path("sheet.png");
+  const CliRun run = sheet(graded.out, out);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const PngFile png = readPng(out);
+  ASSERT_TRUE(png.loaded());
+  // A line more per row, for the grades.
+  EXPECT_EQ(png.height, 440 + 22);
+  std::istringstream lines(graded.out);
+  std::string line;
+  for (int i = 0; i < count && std::getline(lines, line); ++i) {
+    const int grade = line.back() - '0';
+    ASSERT_TRUE(grade >= 1 && grade <= 4) << line;
+    std::string stars;
+    for (int star = 0; star < grade; ++star) stars += "★";
+    const int x = i * 150 + 10;
+    const int y = 10;
+    EXPECT_TRUE(std::any_of(
+        texts_.begin(), texts_.end(),
+        [&](const Text& t) { return t.text == "難易度 " + stars && t.x == x && t.y == y + 24; }))
+        << "#" << i + 1 << " grade " << grade;
+    // The puzzle below the grade's line.
+    EXPECT_EQ(png.at(x + 1, y + 24 + 22 + 101), BandGrey) << i;
+  }
+}
+
 TEST_F(SheetTest, AListOfChainFieldsOrNoListIsRefused) {
   for (const std::string& list : {std::string(78, '.') + "\n", std::string("no list\n")}) {
     const CliRun run = sheet(list, path("sheet.png"));

@@ -49,7 +49,7 @@ TEST(DesignedCollection, SameOnAnyNumberOfThreadsAndDrawsAsACollection) {
   EXPECT_EQ(one.nextDraw, collectDesigned(1, false).nextDraw) << "the designer draws nothing";
 }
 
-TEST(DesignedCollection, EveryPuzzleHasOneAnswerAndItsOwnStartField) {
+TEST(DesignedCollection, EveryPuzzleHasOneAnswerItsOwnStartFieldAndNoNearTwin) {
   const DesignedCollection collected = collectDesigned(2);
   AnswerSolver solver;
   int withExtraPieces = 0;
@@ -62,7 +62,20 @@ TEST(DesignedCollection, EveryPuzzleHasOneAnswerAndItsOwnStartField) {
     EXPECT_LE(found.extraPieces, 3);
     withExtraPieces += found.extraPieces > 0 ? 1 : 0;
     for (std::size_t j = 0; j < i; ++j) {
-      EXPECT_NE(collected.puzzles[j].puzzle.field, found.puzzle.field) << j << " and " << i;
+      const Puzzle& earlier = collected.puzzles[j].puzzle;
+      EXPECT_NE(earlier.field, found.puzzle.field) << j << " and " << i;
+      // No near twin: the same pairs (either way round) on start fields 1 or 2 cells apart.
+      int differing = 0;
+      for (std::size_t cell = 0; cell < earlier.field.cells.size(); ++cell)
+        differing += earlier.field.cells[cell] != found.puzzle.field.cells[cell] ? 1 : 0;
+      bool samePairs = earlier.colors.size() == found.puzzle.colors.size();
+      for (std::size_t k = 0; samePairs && k < earlier.colors.size(); ++k) {
+        const PairColors a = earlier.colors[k];
+        const PairColors b = found.puzzle.colors[k];
+        samePairs = (a.color1 == b.color1 && a.color2 == b.color2) ||
+                    (a.color1 == b.color2 && a.color2 == b.color1);
+      }
+      EXPECT_FALSE(samePairs && differing <= 2) << "near twins: " << j << " and " << i;
     }
   }
   EXPECT_GT(withExtraPieces, 0);

@@ -2,7 +2,9 @@
 // What every designed puzzle must be, checked without the designer's own code: one answer by
 // the brute-force solver, the stored answer played turn by turn fires exactly the goal, a
 // settled start field with no group of four, at most three extra pieces in columns no taller
-// than the chain field's tallest, and a link whose closing digit gives the goal.
+// than the chain field's tallest, and a link whose closing digit gives the goal; and to the
+// designer's taste: no column of the start field six rows above each neighbour, and the chain
+// the answer fires vanishes the chain field's colours step by step in the same order.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +18,26 @@
 #include "puzzlegen/puzzle_goal.h"
 #include "puzzlegen/real_rule_puzzles.h"
 #include "rules/turn.h"
+#include "rules/vanishing.h"
 #include "solver/answers.h"
 
 inline int piecesOf(const Field& field) {
   int pieces = 0;
   for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
   return pieces;
+}
+
+// The colours that vanish in each step of the chain, as a sorted list per step.
+inline std::vector<std::vector<CellCode>> stepColorsOf(const std::vector<VanishStep>& steps) {
+  std::vector<std::vector<CellCode>> colors;
+  for (const VanishStep& step : steps) {
+    std::vector<CellCode> these;
+    for (const VanishedGroup& group : step.groups) these.push_back(group.color);
+    std::sort(these.begin(), these.end());
+    these.erase(std::unique(these.begin(), these.end()), these.end());
+    colors.push_back(these);
+  }
+  return colors;
 }
 
 inline testing::AssertionResult isGoodDesign(const Field& chainField,
@@ -49,13 +65,23 @@ inline testing::AssertionResult isGoodDesign(const Field& chainField,
   if (closingDigitGoal(puzzle.field, puzzle.pairCount()) != goal)
     return failure("the closing digit does not give the goal");
   if (puzzleGoal(puzzle) != goal) return failure("the stored answer builds another chain");
+  for (int column = 1; column <= FieldColumns; ++column) {
+    const int height = columnHeight(puzzle.field, column);
+    const int left = column == 1 ? -FieldRows : columnHeight(puzzle.field, column - 1);
+    const int right = column == FieldColumns ? -FieldRows : columnHeight(puzzle.field, column + 1);
+    if (height - left >= 6 && height - right >= 6) return failure("a column stands as a tower");
+  }
   Field field = puzzle.field;
+  Field chain = chainField;
+  const std::vector<std::vector<CellCode>> asked = stepColorsOf(fireChain(chain));
   for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
     const TurnResult turn =
         playTurn(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i), RuleSet{realRules});
     const bool last = i + 1 == puzzle.pairCount();
     if (!turn.played || turn.lost || turn.chainLength() != (last ? goal : 0))
       return failure("the stored answer does not fire exactly the goal");
+    if (last && stepColorsOf(turn.steps) != asked)
+      return failure("the answer fires the colours in another order");
   }
   if (realRules && !answerObeysRealRules(puzzle)) return failure("breaks the real rules");
   const Answers answers = findAnswersPlain(puzzle.field, pairs, goal, RuleSet{realRules});
