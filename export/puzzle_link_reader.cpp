@@ -1,6 +1,7 @@
 #include "export/puzzle_link_reader.h"
 
 #include <optional>
+#include <string>
 
 #include "export/link_alphabet.h"
 #include "puzzlegen/puzzle_goal.h"
@@ -31,11 +32,26 @@ bool readField(std::string_view code, Field& field) {
   return true;
 }
 
-// One pair's two characters; nothing when they are no pair of colours.
+// One pair's two characters; nothing when they are no pair of colours. The first character is
+// 2 * (first colour - red) + 12 * (second colour - red), so it stays below 48.
 std::optional<PairColors> readPair(std::string_view code) {
+  constexpr int Colors = Yellow - Red + 1;
   const std::optional<int> index = alphabetIndex(code[0]);
-  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 8) return std::nullopt;
+  if (!index || code[1] != '1' || *index % 2 != 0 || *index % 12 >= 2 * Colors ||
+      *index / 12 >= Colors) {
+    return std::nullopt;
+  }
   return PairColors{Red + *index % 12 / 2, Red + *index / 12};
+}
+
+// How often `part` stands in the text.
+std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + part.size())) {
+    ++found;
+  }
+  return found;
 }
 
 PuzzleLinkContents refusedPuzzleLink(std::string reason) {
@@ -47,6 +63,14 @@ PuzzleLinkContents refusedPuzzleLink(std::string reason) {
 }  // namespace
 
 PuzzleLinkContents readPuzzleLink(std::string_view link) {
+  // Two links given together would otherwise be read as one with a garbled middle.
+  if (const std::size_t links = occurrences(link, pairsEnd); links > 1) {
+    return refusedPuzzleLink("the text holds " + std::to_string(links) +
+                             " puzzle links; give one at a time");
+  }
+  if (link.find_first_of(" \t\r\n") != std::string_view::npos) {
+    return refusedPuzzleLink("a puzzle link holds no spaces or line breaks");
+  }
   std::string_view body = link;
   if (const std::size_t mark = body.find('?'); mark != std::string_view::npos) {
     body = body.substr(mark + 1);

@@ -18,4 +18,7 @@ struct PuzzleLinkContents {
 };
 
 // Reads a whole puzzle link (everything up to its first '?' is passed over) or its body alone.
+// Refuses what buildPuzzleLink never writes: a cell or pair code of no colours, pairs cut short,
+// a closing digit of no chain there can be, a space or line break inside, two links at once.
+// The one reader of puzzle links: the command line's --link and the editor's paste alike.
 PuzzleLinkContents readPuzzleLink(std::string_view link);
