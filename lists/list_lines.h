@@ -9,6 +9,7 @@
 // The lines of designed puzzles end with two more columns, "extra N": the pieces added to the
 // start field to leave one answer.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -38,6 +39,10 @@ struct KeptList {
   std::vector<std::int32_t> extraPieces;
 };
 
+// The longest list read: lines, and bytes (16 MB).
+inline constexpr std::size_t MostListLines = 100000;
+inline constexpr std::size_t MostListBytes = std::size_t{16} << 20;
+
 // A list read from text, or the reason the text is not one.
 struct KeptListResult {
   KeptList list;
@@ -57,5 +62,10 @@ std::string extraPiecesText(std::int32_t extraPieces);
 std::string keptListText(const KeptList& list);
 
 // Reads a list: every line of one kind with the same columns, at least one line, each ended by
-// a newline. Refuses anything else, naming the first line at fault.
+// a newline (LF or CR LF; a UTF-8 byte order mark before the first is passed over), at most
+// MostListLines lines and MostListBytes bytes. Each line is checked for what it claims (see
+// lists/line_checks.h): a chain field fires a chain of one group a step; a puzzle's placements
+// are an answer; a collected puzzle's answer builds its chain field (with its extra pieces); a
+// designed puzzle holds the extra pieces it says; a count is the number of answers, counted
+// again. Refuses anything else, naming the first line at fault and why.
 KeptListResult readKeptList(std::string_view text);
