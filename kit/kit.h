@@ -185,9 +185,11 @@ bool writeFileWhole(const std::string& path, bool replace, const FileWriter& wri
 std::string writeNewFile(const std::string& folder, const std::string& stem,
                          const std::string& extension, const FileWriter& write, std::string& error);
 
-// Reads a whole regular file, close-on-exec; a FIFO, a device or a folder is refused unopened.
-// False, with `error` set, when it cannot.
-bool readRegularFile(const std::string& path, std::string& bytes, std::string& error);
+// Reads a whole regular file of at most `mostBytes` bytes, close-on-exec; a FIFO, a device or a
+// folder is refused unopened, a larger file before more than `mostBytes` of it is read. False,
+// with `error` the reason alone (the caller names the file), when it cannot.
+bool readRegularFile(const std::string& path, std::size_t mostBytes, std::string& bytes,
+                     std::string& error);
 
 // --- Input -----------------------------------------------------------------------------------
 

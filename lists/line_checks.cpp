@@ -41,6 +41,10 @@ int pieceCount(const Field& field) {
 
 }  // namespace
 
+std::int32_t piecesBeyond(const Field& chainField, const Puzzle& puzzle) {
+  return pieceCount(answeredChainField(puzzle).value_or(Field{})) - pieceCount(chainField);
+}
+
 std::string chainFieldFault(const Field& field) {
   Field fired = field;
   const std::vector<VanishStep> steps = fireChain(fired);
@@ -85,7 +89,7 @@ std::string liftFault(const Field& chainField, const Puzzle& puzzle,
     if (built == chainField) return "";
     return "the chain field is not the field the puzzle's placements build";
   }
-  const int beyond = pieceCount(built) - pieceCount(chainField);
+  const int beyond = piecesBeyond(chainField, puzzle);
   if (beyond != *extraPieces) {
     return "the start field holds " + std::to_string(beyond) +
            " pieces beyond its chain field, not " + std::to_string(*extraPieces);

@@ -13,6 +13,10 @@
 
 class AnswerSolver;
 
+// The pieces the puzzle's start field holds beyond its chain field: those its stored answer
+// builds less those of the chain field (the extra pieces of a designed puzzle).
+std::int32_t piecesBeyond(const Field& chainField, const Puzzle& puzzle);
+
 // Why the settled field is no chain field as a search finds them: one that fires a chain of
 // one group a step.
 std::string chainFieldFault(const Field& field);
