@@ -86,6 +86,10 @@ std::string readPuzzle(std::span<const std::string_view> columns, Puzzle& puzzle
   if (placements->size() != pairs.pairs.size()) {
     return "the pairs and the placements differ in number";
   }
+  if (pairs.pairs.size() > static_cast<std::size_t>(MostListedPairs)) {
+    return "the puzzle has " + std::to_string(pairs.pairs.size()) + " pairs; a list's have 1 to " +
+           std::to_string(MostListedPairs);
+  }
   puzzle.field = field.field;
   // Lines give play order; a puzzle keeps lifting order.
   puzzle.colors.assign(pairs.pairs.rbegin(), pairs.pairs.rend());
@@ -230,13 +234,13 @@ KeptListResult readKeptList(std::string_view text) {
     return result;
   }
   if (text.size() > MostListBytes) {
-    result.error = "the list is larger than " + std::to_string(MostListBytes / (1 << 20)) +
-                   " MB; a list holds at most " + std::to_string(MostListLines) + " lines";
+    result.error = "the list is larger than " + std::to_string(MostListBytes >> 20) +
+                   " MB, the most a list may be";
     return result;
   }
   if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > MostListLines) {
     result.error = "the list has more than " + std::to_string(MostListLines) +
-                   " lines; a list holds at most " + std::to_string(MostListLines);
+                   " lines, the most a list may have";
     return result;
   }
   std::size_t columnCount = 0;

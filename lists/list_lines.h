@@ -39,6 +39,10 @@ struct KeptList {
   std::vector<std::int32_t> extraPieces;
 };
 
+// The most pairs a puzzle of a list has: what the commands (--turns) and the window make. It
+// also bounds the time a count takes to be checked (about a millisecond for four pairs).
+inline constexpr int MostListedPairs = 4;
+
 // The longest list read: lines, and bytes (16 MB).
 inline constexpr std::size_t MostListLines = 100000;
 inline constexpr std::size_t MostListBytes = std::size_t{16} << 20;

@@ -154,6 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "holds 2 pieces beyond its chain field, not 1"},
         CheckedList{"DesignedExtraPiecesPastTheDesigners",
                     DesignedPuzzleLine + withColumn(DesignedPuzzleLine, 5, "7"), "at most 3"},
+        // Five pairs: more than the commands make, and a count that could take long to check.
+        CheckedList{
+            "PuzzleOfFivePairs",
+            handMadeLine(
+                {"R.....", "R.....", "R....."},
+                {{Green, Blue}, {Green, Blue}, {Yellow, Blue}, {Yellow, Yellow}, {Red, Green}},
+                {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {1, 2}}),
+            "the puzzle has 5 pairs; a list's have 1 to 4", 1},
         CheckedList{"LineAtFaultAfterGoodOnes",
                     ChainLine + ChainLine + std::string(78, '.') + "\n" + ChainLine,
                     "fires no chain", 3}),
@@ -193,16 +201,26 @@ INSTANTIATE_TEST_SUITE_P(
                                    CollectLine + withCrLf(NineteenAnswers)}),
     CaseName());
 
+// Texts too long for a list, made when their test runs (they are megabytes long).
 struct LongList {
   const char* name;
-  std::string text;
+  std::string (*text)();
   const char* refusal;
 };
+
+std::string oneLineTooMany() {
+  return repeated(ChainLine, MostListLines + 1);
+}
+
+// One line of dots, never ended: refused for its size, not for its line.
+std::string oneByteTooMany() {
+  return std::string(MostListBytes + 1, '.');
+}
 
 class LongListRead : public testing::TestWithParam<LongList> {};
 
 TEST_P(LongListRead, IsRefusedInOneLineBeforeAnyLineIsRead) {
-  const KeptListResult read = readKeptList(GetParam().text);
+  const KeptListResult read = readKeptList(GetParam().text());
   EXPECT_NE(read.error.find(GetParam().refusal), std::string::npos) << read.error;
   EXPECT_EQ(read.error.find("line 1"), std::string::npos) << read.error;
   EXPECT_TRUE(read.list.chainFields.empty());
@@ -210,11 +228,8 @@ TEST_P(LongListRead, IsRefusedInOneLineBeforeAnyLineIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, LongListRead,
-    testing::Values(LongList{"OneLineTooMany", repeated(ChainLine, MostListLines + 1),
-                             "more than 100000 lines"},
-                    // One line of dots, never ended: refused for its size, not for its line.
-                    LongList{"OneByteTooMany", std::string(MostListBytes + 1, '.'),
-                             "larger than 16 MB"}),
+    testing::Values(LongList{"OneLineTooMany", oneLineTooMany, "more than 100000 lines"},
+                    LongList{"OneByteTooMany", oneByteTooMany, "larger than 16 MB"}),
     CaseName());
 
 TEST(LongestList, IsTaken) {

@@ -141,7 +141,7 @@ TEST_F(KeptListsTest, NothingToSaveBeforeASearchWritesNothing) {
 struct BadFile {
   const char* name;
   std::string content;  // written as the file, unless `kind` says otherwise
-  const char* kind;     // "file", "missing", "folder" or "fifo"
+  const char* kind;     // "file", "missing", "folder", "fifo" or "large" (past a list's size)
   const char* mentions;
   const char* file = "list.txt";  // its name in the lists folder
 };
@@ -156,6 +156,7 @@ TEST_P(BadFileRefused, InOneLineChangingNothing) {
   const std::string kind = GetParam().kind;
   if (kind == "file") std::ofstream(path, std::ios::binary) << GetParam().content;
   if (kind == "folder") fs::create_directories(path);
+  if (kind == "large") std::ofstream(path, std::ios::binary) << std::string(MostListBytes + 1, '.');
   if (kind == "fifo") {
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   }
@@ -191,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"CollectedWithTwoAnswers", OneAnswer + TwoAnswers, "file",
                             "line 2: the window shows collected puzzles only when each has one "
                             "answer (collect --unique); this one has 2"},
-                    BadFile{"LargerThanAList", std::string(MostListBytes + 1, '.'), "file",
-                            "larger than 16777216 bytes"},
+                    BadFile{"LargerThanAList", "", "large", "larger than 16777216 bytes"},
                     BadFile{"MissingWithALineBreakInItsName", "", "missing",
                             "No such file or directory", "list\n.txt"},
                     BadFile{"PuzzleLineWhosePlacementsAreNoAnswer",
