@@ -1,9 +1,11 @@
 #include "lists/line_checks.h"
 
+#include <span>
 #include <vector>
 
 #include "design/puzzle_designer.h"
 #include "export/links.h"
+#include "lists/list_lines.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "rules/turn.h"
 #include "rules/vanishing.h"
@@ -12,7 +14,7 @@
 namespace {
 
 std::string placementText(PairPlacement placement) {
-  return std::to_string(placement.column) + ":" + std::to_string(placement.rotation);
+  return placementsText(std::span(&placement, 1));
 }
 
 // The pieces of one column, bottom up.
