@@ -11,12 +11,14 @@
 #include "cli/bad_input.h"
 #include "field/cell_letters.h"
 #include "field/field_text.h"
+#include "lists/list_lines.h"
 #include "text/plain_number.h"
 #include "text/shown_text.h"
 
 namespace {
 
-constexpr int MaxTurnsOffered = 4;
+// As many as a list line may hold.
+constexpr int MaxTurnsOffered = MostListedPairs;
 
 }  // namespace
 

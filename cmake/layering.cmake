@@ -14,7 +14,7 @@ set(kwizblib_layers
   "export: field puzzlegen"
   "design: field puzzlegen random rules solver"
   "collect: field chaingen puzzlegen random rules solver design"
-  "lists: field puzzlegen export solver text"
+  "lists: field puzzlegen rules solver design export text"
   "startup: text"
   "worker:"
   "filesave:"

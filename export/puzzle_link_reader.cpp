@@ -1,6 +1,7 @@
 #include "export/puzzle_link_reader.h"
 
 #include <optional>
+#include <string>
 
 #include "export/link_alphabet.h"
 #include "export/links.h"
@@ -44,6 +45,16 @@ std::optional<PairColors> readPair(std::string_view code) {
   return PairColors{Red + *index % 12 / 2, Red + *index / 12};
 }
 
+// How often `part` stands in the text.
+std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + part.size())) {
+    ++found;
+  }
+  return found;
+}
+
 PuzzleLinkContents refusedPuzzleLink(std::string reason) {
   PuzzleLinkContents contents;
   contents.error = std::move(reason);
@@ -53,6 +64,14 @@ PuzzleLinkContents refusedPuzzleLink(std::string reason) {
 }  // namespace
 
 PuzzleLinkContents readPuzzleLink(std::string_view link) {
+  // Two links given together would otherwise be read as one with a garbled middle.
+  if (const std::size_t links = occurrences(link, pairsEnd); links > 1) {
+    return refusedPuzzleLink("the text holds " + std::to_string(links) +
+                             " puzzle links; give one at a time");
+  }
+  if (link.find_first_of(" \t\r\n") != std::string_view::npos) {
+    return refusedPuzzleLink("a puzzle link holds no spaces or line breaks");
+  }
   // The closing character of goal 15 is itself a '?': a mark is never the last character.
   std::string_view body = link;
   if (const std::size_t mark = body.find('?'); mark + 1 < body.size()) {

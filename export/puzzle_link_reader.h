@@ -18,6 +18,8 @@ struct PuzzleLinkContents {
 };
 
 // Reads a whole puzzle link (everything up to its first '?' is passed over) or its body alone.
-// Refuses more than 39 pairs, and a closing digit below 1 or past the pieces of field and pairs
-// in groups of four.
+// Refuses what buildPuzzleLink never writes: a cell or pair code of no colours, pairs cut short,
+// more than 39 pairs, a closing digit below 1 or past the pieces of field and pairs in groups of
+// four, a space or line break inside, two links at once.
+// The one reader of puzzle links: the command line's --link and the editor's paste alike.
 PuzzleLinkContents readPuzzleLink(std::string_view link);

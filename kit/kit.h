@@ -172,9 +172,11 @@ class DrawingOnto {
 
 // --- Files the user keeps (written by filesave/) -----------------------------------------------
 
-// Reads a whole regular file, close-on-exec; a FIFO, a device or a folder is refused unopened.
-// False, with `error` set, when it cannot.
-bool readRegularFile(const std::string& path, std::string& bytes, std::string& error);
+// Reads a whole regular file of at most `mostBytes` bytes, close-on-exec; a FIFO, a device or a
+// folder is refused unopened, a larger file before more than `mostBytes` of it is read. False,
+// with `error` the reason alone (the caller names the file), when it cannot.
+bool readRegularFile(const std::string& path, std::size_t mostBytes, std::string& bytes,
+                     std::string& error);
 
 // --- Input -----------------------------------------------------------------------------------
 

@@ -1,11 +1,14 @@
 #include "lists/list_lines.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "export/links.h"
 #include "field/field_text.h"
 #include "field/pair_text.h"
+#include "lists/line_checks.h"
 #include "solver/answers.h"
 #include "solver/effort.h"
 #include "text/plain_number.h"
@@ -22,6 +25,18 @@ constexpr std::string_view ExtraWord = "extra";
 // The words before a graded puzzle's effort figure and grade.
 constexpr std::string_view EffortWord = "effort";
 constexpr std::string_view GradeWord = "grade";
+
+// The mark some editors put before the first line of a UTF-8 text.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// The solver that counts the answers of the lines with a count, made for the first of them.
+struct AnswerCounter {
+  std::unique_ptr<AnswerSolver> solver;
+  AnswerSolver& get() {
+    if (!solver) solver = std::make_unique<AnswerSolver>();
+    return *solver;
+  }
+};
 
 std::string placementText(PairPlacement placement) {
   return std::to_string(placement.column) + ":" + std::to_string(placement.rotation);
@@ -76,6 +91,10 @@ std::string readPuzzle(std::span<const std::string_view> columns, Puzzle& puzzle
   if (placements->size() != pairs.pairs.size()) {
     return "the pairs and the placements differ in number";
   }
+  if (pairs.pairs.size() > static_cast<std::size_t>(MostListedPairs)) {
+    return "the puzzle has " + std::to_string(pairs.pairs.size()) + " pairs; a list's have 1 to " +
+           std::to_string(MostListedPairs);
+  }
   puzzle.field = field.field;
   // Lines give play order; a puzzle keeps lifting order.
   puzzle.colors.assign(pairs.pairs.rbegin(), pairs.pairs.rend());
@@ -122,10 +141,10 @@ std::string readEffort(std::span<const std::string_view> columns, const Puzzle& 
 }
 
 // Reads one line into the list, whose kind and columns the first line set (with `designed`, two
-// of them the "extra N" of a designed puzzle, with `graded` four of them "effort E grade G");
-// the reason when it does not fit.
+// of them the "extra N" of a designed puzzle, with `graded` four of them "effort E grade G"),
+// and checks that it holds what it claims; the reason when it does not.
 std::string readLine(std::string_view line, std::size_t columnCount, bool designed, bool graded,
-                     KeptList& list) {
+                     KeptList& list, AnswerCounter& counter) {
   std::vector<std::string_view> columns = words(line);
   if (columns.size() != columnCount) {
     return "has " + std::to_string(columns.size()) + " columns where the first line has " +
@@ -139,38 +158,61 @@ std::string readLine(std::string_view line, std::size_t columnCount, bool design
     effortColumns.assign(columns.end() - 4, columns.end());
     columns.resize(columns.size() - 4);
   }
+  std::optional<std::int32_t> extraPieces;
   if (designed) {
     if (!endsWithExtraPieces(columns)) {
       return "does not end with \"extra N\" as the first line does";
     }
     const std::optional<std::int64_t> extra = plainDecimal(columns.back(), 0, FieldCells);
     if (!extra) return "the number of extra pieces is not a plain decimal number up to 78";
-    list.extraPieces.push_back(static_cast<std::int32_t>(*extra));
+    extraPieces = static_cast<std::int32_t>(*extra);
     columns.resize(columns.size() - 2);
   }
   std::span<const std::string_view> rest(columns);
+  Field chainField;
   if (list.kind != ListKind::Puzzles) {
-    const FieldTextResult chainField = parseFieldText(columns[0]);
-    if (!chainField.error.empty()) return "the chain field: " + chainField.error;
-    list.chainFields.push_back(chainField.field);
-    if (list.kind == ListKind::ChainFields) return "";
+    const FieldTextResult read = parseFieldText(columns[0]);
+    if (!read.error.empty()) return "the chain field: " + read.error;
+    chainField = read.field;
+    if (std::string fault = chainFieldFault(chainField); !fault.empty()) return fault;
+    if (list.kind == ListKind::ChainFields) {
+      list.chainFields.push_back(chainField);
+      return "";
+    }
     rest = rest.subspan(1);
   }
   Puzzle puzzle;
   if (std::string fault = readPuzzle(rest.first(4), puzzle); !fault.empty()) return fault;
-  list.puzzles.push_back(puzzle);
-  if (rest.size() == 5) {
-    const std::optional<std::int64_t> count = plainDecimal(rest[4], 0, LargestCount);
-    if (!count) return "the answer count is not a plain decimal number";
-    list.answers.push_back(*count);
+  if (std::string fault = storedAnswerFault(puzzle); !fault.empty()) return fault;
+  if (list.kind == ListKind::CollectedPuzzles) {
+    if (std::string fault = liftFault(chainField, puzzle, extraPieces); !fault.empty()) {
+      return fault;
+    }
   }
+  Effort effort{};
   if (graded) {
-    Effort effort;
     if (std::string fault = readEffort(effortColumns, puzzle, effort); !fault.empty()) {
       return fault;
     }
-    list.efforts.push_back(effort);
   }
+  if (extraPieces) {
+    if (std::string fault = designedPuzzleFault(puzzle, *extraPieces); !fault.empty()) {
+      return fault;
+    }
+  }
+  std::optional<std::int64_t> count;
+  if (rest.size() == 5) {
+    count = plainDecimal(rest[4], 0, LargestCount);
+    if (!count) return "the answer count is not a plain decimal number";
+    if (std::string fault = answerCountFault(puzzle, *count, counter.get()); !fault.empty()) {
+      return fault;
+    }
+  }
+  if (list.kind == ListKind::CollectedPuzzles) list.chainFields.push_back(chainField);
+  list.puzzles.push_back(puzzle);
+  if (count) list.answers.push_back(*count);
+  if (extraPieces) list.extraPieces.push_back(*extraPieces);
+  if (graded) list.efforts.push_back(effort);
   return "";
 }
 
@@ -244,8 +286,19 @@ KeptListResult readKeptList(std::string_view text) {
     result.error = "line " + std::to_string(lineNumber) + ": " + why;
     return result;
   };
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   if (text.empty()) {
     result.error = "the list is empty: a list has one chain field or puzzle a line";
+    return result;
+  }
+  if (text.size() > MostListBytes) {
+    result.error = "the list is larger than " + std::to_string(MostListBytes >> 20) +
+                   " MB, the most a list may be";
+    return result;
+  }
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > MostListLines) {
+    result.error = "the list has more than " + std::to_string(MostListLines) +
+                   " lines, the most a list may have";
     return result;
   }
   std::size_t columnCount = 0;
@@ -253,11 +306,14 @@ KeptListResult readKeptList(std::string_view text) {
   bool graded = false;
   std::size_t lineNumber = 0;
   std::size_t start = 0;
+  AnswerCounter counter;
   while (start < text.size()) {
     ++lineNumber;
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) return refuse(lineNumber, "does not end with a newline");
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
+    // Lines ended by CR LF, as some editors save them, are read as lines ended by LF.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     start = end + 1;
     if (lineNumber == 1) {
       std::vector<std::string_view> columns = words(line);
@@ -276,7 +332,7 @@ KeptListResult readKeptList(std::string_view text) {
         return refuse(lineNumber, why);
       }
     }
-    if (std::string fault = readLine(line, columnCount, designed, graded, result.list);
+    if (std::string fault = readLine(line, columnCount, designed, graded, result.list, counter);
         !fault.empty()) {
       return refuse(lineNumber, fault);
     }

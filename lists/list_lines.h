@@ -10,6 +10,7 @@
 // start field to leave one answer. Graded one-answer puzzles end with four more after those,
 // "effort E grade G": the puzzle's effort figure and grade (solver/effort.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,6 +43,14 @@ struct KeptList {
   std::vector<Effort> efforts;
 };
 
+// The most pairs a puzzle of a list has: what the commands (--turns) and the window make. It
+// also bounds the time a count takes to be checked (about a millisecond for four pairs).
+inline constexpr int MostListedPairs = 4;
+
+// The longest list read: lines, and bytes (16 MB).
+inline constexpr std::size_t MostListLines = 100000;
+inline constexpr std::size_t MostListBytes = std::size_t{16} << 20;
+
 // A list read from text, or the reason the text is not one.
 struct KeptListResult {
   KeptList list;
@@ -64,7 +73,12 @@ std::string effortColumnsText(Effort effort);
 std::string keptListText(const KeptList& list);
 
 // Reads a list: every line of one kind with the same columns, at least one line, each ended by
-// a newline. Refuses anything else, naming the first line at fault; a graded line also when its
-// grade is not its figure's, or its figure is not the puzzle's (worked out again, under today's
-// rules or the real ones: the line does not say which, and either may have made it).
+// a newline (LF or CR LF; a UTF-8 byte order mark before the first is passed over), at most
+// MostListLines lines and MostListBytes bytes. Each line is checked for what it claims (see
+// lists/line_checks.h): a chain field fires a chain of one group a step; a puzzle's placements
+// are an answer; a collected puzzle's answer builds its chain field (with its extra pieces); a
+// designed puzzle holds the extra pieces it says; a count is the number of answers, counted
+// again; a graded line's grade is its figure's, and its figure the puzzle's (worked out again,
+// under today's rules or the real ones: the line does not say which, and either may have made
+// it). Refuses anything else, naming the first line at fault and why.
 KeptListResult readKeptList(std::string_view text);

@@ -8,6 +8,7 @@
 
 #include "filesave/numbered_file.h"
 #include "kit/kit.h"
+#include "lists/line_checks.h"
 #include "picture/puzzle_picture.h"
 #include "puzzlegen/puzzle_goal.h"
 #include "startup/kept_folders.h"
@@ -54,15 +55,17 @@ void sayNotSaved(UiState& state, const std::string& error) {
 
 bool readKeptListFile(const std::string& path, KeptList& list, std::string& error) {
   std::string text;
-  if (!kit::readRegularFile(path, text, error)) return false;
-  KeptListResult read = readKeptList(text);
-  if (read.error.empty()) read.error = keptListRefusal(read.list);
-  if (!read.error.empty()) {
-    error = path + ": " + read.error;
-    return false;
+  std::string fault;
+  if (kit::readRegularFile(path, MostListBytes, text, fault)) {
+    KeptListResult read = readKeptList(text);
+    fault = read.error.empty() ? keptListRefusal(read.list) : read.error;
+    if (fault.empty()) {
+      list = std::move(read.list);
+      return true;
+    }
   }
-  list = std::move(read.list);
-  return true;
+  error = shownText(path) + ": " + fault;
+  return false;
 }
 
 KeptList listOnDisplay(const UiState& state) {
@@ -73,6 +76,8 @@ KeptList listOnDisplay(const UiState& state) {
     for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
       list.chainFields.push_back(oneAnswerChainField(state, i));
       list.answers.push_back(1);
+      // The designer's puzzles: their lines say the extra pieces, as collect --design's do.
+      list.extraPieces.push_back(piecesBeyond(list.chainFields.back(), list.puzzles[i]));
     }
   } else if (!state.puzzles.items.empty()) {
     list.kind = ListKind::Puzzles;
@@ -86,10 +91,13 @@ KeptList listOnDisplay(const UiState& state) {
 
 std::string keptListRefusal(const KeptList& list) {
   if (list.kind != ListKind::CollectedPuzzles) return "";
-  const bool oneAnswerEach = std::all_of(list.answers.begin(), list.answers.end(),
-                                         [](std::int64_t count) { return count == 1; });
-  if (oneAnswerEach) return "";
-  return "the window shows collected puzzles only when each has one answer (collect --unique)";
+  const auto fault = std::find_if(list.answers.begin(), list.answers.end(),
+                                  [](std::int64_t count) { return count != 1; });
+  if (fault == list.answers.end()) return "";
+  return "line " + std::to_string(fault - list.answers.begin() + 1) +
+         ": the window shows collected puzzles only when each has one answer (collect --unique); "
+         "this one has " +
+         std::to_string(*fault);
 }
 
 void showKeptList(UiState& state, const KeptList& list) {

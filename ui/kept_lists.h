@@ -9,13 +9,13 @@
 
 struct UiState;
 
-// The list on display: the one-answer puzzles while that mode is on (as collect lines, each
-// with its chain field and one answer), else the puzzles made last, else the chain fields of
-// the last search. A list with no entries when there is nothing yet.
+// The list on display: the one-answer puzzles while that mode is on (as collect --design lines,
+// each with its chain field, one answer and its extra pieces), else the puzzles made last, else the
+// chain fields of the last search. A list with no entries when there is nothing yet.
 KeptList listOnDisplay(const UiState& state);
 
-// Why the window cannot show the list; empty when it can. A collected list shows only when
-// each puzzle has one answer (as collect --unique prints them).
+// Why the window cannot show the list, naming the first line at fault; empty when it can. A
+// collected list shows only when each puzzle has one answer (as collect --unique prints them).
 std::string keptListRefusal(const KeptList& list);
 
 // Shows a list the window can show (see keptListRefusal), the first entry on display, as a
@@ -25,8 +25,9 @@ std::string keptListRefusal(const KeptList& list);
 // mode browses, its distinct chain fields as the chain field list.
 void showKeptList(UiState& state, const KeptList& list);
 
-// Reads the list of a file the window can show; false, with `error` one line naming the file
-// and what is wrong, when the file cannot be read, is no list, or is one the window cannot show.
+// Reads the list of a file the window can show; false, with `error` one line, "PATH: why" (the
+// path's control characters escaped), when the file cannot be read, is larger than a list can
+// be, is no list, or is one the window cannot show.
 bool readKeptListFile(const std::string& path, KeptList& list, std::string& error);
 
 // Key S: writes the list on display into a new file of the lists folder and prints its path

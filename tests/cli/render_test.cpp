@@ -265,7 +265,10 @@ TEST_F(SheetTest, GradedPuzzlesShowTheirGradeUnderTheirNumber) {
 }
 
 TEST_F(SheetTest, AListOfChainFieldsOrNoListIsRefused) {
-  for (const std::string& list : {std::string(78, '.') + "\n", std::string("no list\n")}) {
+  // A three-step chain field (red, green, blue): a list of chain fields that fire.
+  const std::string chainField =
+      ".................................................G.....RB...RRB...RGG...BBG...\n";
+  for (const std::string& list : {chainField, std::string("no list\n")}) {
     const CliRun run = sheet(list, path("sheet.png"));
     EXPECT_TRUE(refusedInOneLine(run)) << run.err;
     EXPECT_NE(run.err.find("standard input"), std::string::npos) << run.err;

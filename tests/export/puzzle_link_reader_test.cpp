@@ -73,6 +73,7 @@ std::string repeated(std::string_view text, int times) {
 struct RefusedCase {
   const char* name;
   std::string link;
+  const char* mentions = "";  // a part of the reason, when the case is about the words
 };
 
 void PrintTo(const RefusedCase& setting, std::ostream* out) {
@@ -84,7 +85,9 @@ class PuzzleLinkRefused : public testing::TestWithParam<RefusedCase> {};
 TEST_P(PuzzleLinkRefused, SaysWhy) {
   const PuzzleLinkContents read = readPuzzleLink(GetParam().link);
   EXPECT_NE(read.error, "");
+  EXPECT_NE(read.error.find(GetParam().mentions), std::string::npos) << read.error;
   EXPECT_EQ(read.goal, 0);
+  EXPECT_TRUE(read.pairs.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"PairCutShort", "800800_012__u01"},
                     RefusedCase{"PairWithoutItsOne", "800800_02__u01"},
                     RefusedCase{"PairOfNoColours", "800800_11__u01"},
+                    // 'O' is 50: a first piece red, a second past yellow.
+                    RefusedCase{"PairWithASecondPiecePastYellow",
+                                "o00g00g00g0080380A80_g1G1O1__u04", "no pair of colours"},
+                    RefusedCase{"TwoLinksOnTwoLines",
+                                "http://example.org/simu/pn.html?800800_01__u01\n"
+                                "http://example.org/simu/pn.html?800a00_0121__u01",
+                                "2 puzzle links"},
+                    RefusedCase{"TwoBodiesSideBySide", "800800_01__u01 800a00_0121__u01",
+                                "2 puzzle links"},
+                    RefusedCase{"SpaceInside", "800800_01 __u01", "no spaces"},
                     RefusedCase{"GoalZero", "800800_01__u00"},
                     RefusedCase{"GoalPastEveryPiece", "800800_01__u0z"},
                     RefusedCase{"GoalPastThePiecesOfFieldAndPairs", "800800_01__u02"},

@@ -21,6 +21,7 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
+#include "text/shown_text.h"
 
 namespace {
 
@@ -183,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadFile {
   const char* name;
   std::string content;  // written as the file, unless `kind` says otherwise
-  const char* kind;     // "file", "missing", "folder" or "fifo"
+  const char* kind;     // "file", "missing", "folder", "fifo" or "large" (past a list's size)
   const char* mentions;
+  const char* file = "list.txt";  // its name in the lists folder
 };
 
 class BadFileRefused : public KeptListsTest, public testing::WithParamInterface<BadFile> {};
@@ -193,35 +195,52 @@ TEST_P(BadFileRefused, InOneLineChangingNothing) {
   tapAndFinish(kit::key::C);
   const KeptList before = listOnDisplay(appState().ui);
   fs::create_directories(folder_);
-  const std::string path = (folder_ / "list.txt").string();
+  const std::string path = (folder_ / GetParam().file).string();
   const std::string kind = GetParam().kind;
   if (kind == "file") std::ofstream(path, std::ios::binary) << GetParam().content;
   if (kind == "folder") fs::create_directories(path);
+  if (kind == "large") std::ofstream(path, std::ios::binary) << std::string(MostListBytes + 1, '.');
   if (kind == "fifo") {
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   }
   KeptList read;
   std::string error;
   EXPECT_FALSE(readKeptListFile(path, read, error));
-  EXPECT_NE(error.find(path), std::string::npos) << error;
+  // The path once, first, its control characters escaped; the window's line says "cannot open".
+  EXPECT_TRUE(error.starts_with(shownText(path) + ": ")) << error;
+  EXPECT_EQ(error.find(path, 1), std::string::npos) << error;
+  EXPECT_EQ(error.find("cannot open"), std::string::npos) << error;
   EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   EXPECT_EQ(keptListText(listOnDisplay(appState().ui)), keptListText(before));
 }
 
-// A collect line whose puzzle has two answers.
+// A collect line whose puzzle has one answer, and one whose puzzle has two.
+const std::string OneAnswer =
+    ".................................................G.....RB...RRB...RGG...BBG... "
+    ".......................................................RB....RB....GG....BG... GB,RR "
+    "2:3,1:2 1o01o02g03g0_q101__u03 1\n";
 const std::string TwoAnswers =
-    ".................................................G.....RB...RRB...RGG...BBG... " +
-    std::string(66, '.') + "R.....R..... RR 1:2 800800_01__u01 2\n";
+    "..................................................B.....G.....BG...RRG..BBRRG. "
+    "..................................................B.....G.....B.....RG..B.RR.. GG,RB "
+    "4:1,2:0 o00g00o00a0o90_e1o1__u03 2\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileRefused,
-    testing::Values(BadFile{"Missing", "", "missing", "cannot open"},
+    testing::Values(BadFile{"Missing", "", "missing", "No such file or directory"},
                     BadFile{"Folder", "", "folder", "not a regular file"},
                     BadFile{"Fifo", "", "fifo", "not a regular file"},
                     BadFile{"Empty", "", "file", "empty"},
                     BadFile{"Prose", "Dear user,\nthis is a letter.\n", "file", "line 1"},
-                    BadFile{"CollectedWithTwoAnswers", TwoAnswers, "file", "one answer"}),
+                    BadFile{"CollectedWithTwoAnswers", OneAnswer + TwoAnswers, "file",
+                            "line 2: the window shows collected puzzles only when each has one "
+                            "answer (collect --unique); this one has 2"},
+                    BadFile{"LargerThanAList", "", "large", "larger than 16777216 bytes"},
+                    BadFile{"MissingWithALineBreakInItsName", "", "missing",
+                            "No such file or directory", "list\n.txt"},
+                    BadFile{"PuzzleLineWhosePlacementsAreNoAnswer",
+                            std::string(66, '.') + "R.....R..... RR 6:1 800800_01__u01\n", "file",
+                            "line 1: placement 1 (6:1) puts a piece outside the field"}),
     CaseName());
 
 }  // namespace
