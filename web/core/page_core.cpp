@@ -23,8 +23,8 @@ struct PageView {
   std::int32_t pairRotation;
   std::int32_t pairColor1;
   std::int32_t pairColor2;
-  std::int32_t ghost[6];  // where its pieces land, (column, row, colour) twice; 0s when it cannot
-  std::int32_t chainCount;    // the steps of the chain running or last made
+  std::int32_t ghost[6];    // where its pieces land, (column, row, colour) twice; 0s when it cannot
+  std::int32_t chainCount;  // the steps of the chain running or last made
   std::int32_t longestChain;  // the longest chain made so far
   std::int32_t pairsPlayed;
   std::int32_t result;  // 0 playing, 1 cleared, 2 failed; for a chain 1 once it has ended
