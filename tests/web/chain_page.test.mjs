@@ -17,7 +17,7 @@ after(async () => {
 // The chain links `generate` prints, with the chain length each was searched for.
 const searches = [
   {count: 4, colors: 'RGBY', seed: '1'},
-  {count: 2, colors: 'GG', seed: '5'},
+  {count: 2, colors: 'GB', seed: '5'},
   {count: 6, colors: 'RGBYRG', seed: '2'},
 ];
 

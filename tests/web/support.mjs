@@ -35,6 +35,7 @@ export function cli(args, {env = {}} = {}) {
       ...env,
     },
     stdio: ['ignore', 'pipe', 'pipe'],
+    maxBuffer: 64 * 1024 * 1024,
   });
   return output.split('\n').filter((line) => line !== '');
 }
