@@ -3,9 +3,11 @@
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {after, before, test} from 'node:test';
+import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {Cli, openPage, startBrowser, state, waitForState, WebDir} from './support.mjs';
+import {BinaryDir, Cli, openPage, scratchFolder, startBrowser, state, waitForState, WebDir}
+  from './support.mjs';
 
 let browser;
 before(async () => {
@@ -46,4 +48,26 @@ test('generate\'s links open the pages on this machine, and they play', async ()
   await chain.keyboard.press('Space');
   assert.equal(await waitForState(chain, (s) => s === 'played'), 'played');
   await chain.close();
+});
+
+test('`cmake --install` puts the pages in share/kwizblib/web/, and the installed links open them',
+     async () => {
+  const prefix = scratchFolder();
+  try {
+    execFileSync('cmake', ['--install', BinaryDir, '--prefix', prefix.folder],
+                 {stdio: ['ignore', 'ignore', 'pipe']});
+    const pages = join(prefix.folder, 'share', 'kwizblib', 'web');
+    const [, puzzleLink] = execFileSync(
+        join(prefix.folder, 'bin', 'kwizblib-cli'),
+        ['generate', '--count', '2', '--colors', 'RG', '--turns', '1', '--seed', '3'],
+        {encoding: 'utf8', cwd: prefix.folder, stdio: ['ignore', 'pipe', 'pipe'],
+         env: {...process.env, KWIZBLIB_PUZZLE_LINK_HOST: '', KWIZBLIB_CHAIN_LINK_HOST: ''}})
+        .split('\n');
+    assert.ok(puzzleLink.startsWith(`${pathToFileURL(pages).href}/simu/pn.html?`), puzzleLink);
+    const puzzle = await openPage(browser.browser, puzzleLink);
+    assert.equal(await state(puzzle), 'ready');
+    await puzzle.close();
+  } finally {
+    prefix.remove();
+  }
 });

@@ -9,9 +9,10 @@ import {pathToFileURL} from 'node:url';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
-// Set by CTest: the build's page folder and its command-line program.
+// Set by CTest: the build's page folder, its command-line program and the build folder.
 export const WebDir = requiredVariable('KWIZBLIB_WEB_DIR');
 export const Cli = requiredVariable('KWIZBLIB_CLI');
+export const BinaryDir = requiredVariable('KWIZBLIB_BINARY_DIR');
 const Chromium = process.env.KWIZBLIB_CHROMIUM || '/usr/bin/chromium';
 
 // Waits only guard against a hang: a busy machine must not fail a test.
