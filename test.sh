@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once optimised, once under
+# Installs what is missing, builds, and runs every test: once optimised (with the puzzle and
+# chain pages, built with emscripten and tested in headless chromium), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the tests that start threads (label
 # "threads") once more under ThreadSanitizer, which must report nothing. The sanitizer builds
 # are of type Checked (-O1, line tables, assertions on) and run each test program in shards.

@@ -27,13 +27,14 @@ if(KWIZBLIB_PAGES_BUILT)
   # system libraries come from the package's ready cache (a cache of our own would rebuild them
   # for many minutes).
   set(emscripten_environment ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
   ExternalProject_Add(kwizblib_pages
     SOURCE_DIR "${CMAKE_SOURCE_DIR}/web"
     BINARY_DIR "${CMAKE_BINARY_DIR}/web-build"
     CONFIGURE_COMMAND ${emscripten_environment} ${KWIZBLIB_EMCMAKE} ${CMAKE_COMMAND}
                       -S <SOURCE_DIR> -B <BINARY_DIR> -DCMAKE_BUILD_TYPE=Release
                       -DCMAKE_CXX_COMPILER_LAUNCHER= -DKWIZBLIB_WEB_OUT=${KWIZBLIB_WEB_DIR}
-    BUILD_COMMAND ${emscripten_environment} ${CMAKE_COMMAND} --build <BINARY_DIR>
+    BUILD_COMMAND ${emscripten_environment} ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${cores}
     INSTALL_COMMAND ""
     # The pages' own build decides what is out of date.
     BUILD_ALWAYS ON
