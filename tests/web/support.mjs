@@ -13,7 +13,7 @@ import puppeteer from 'puppeteer-core';
 export const WebDir = requiredVariable('KWIZBLIB_WEB_DIR');
 export const Cli = requiredVariable('KWIZBLIB_CLI');
 export const BinaryDir = requiredVariable('KWIZBLIB_BINARY_DIR');
-const Chromium = process.env.KWIZBLIB_CHROMIUM || '/usr/bin/chromium';
+const Chromium = '/usr/bin/chromium';  // Debian's
 
 // Waits only guard against a hang: a busy machine must not fail a test.
 export const HangLimit = 90_000;
