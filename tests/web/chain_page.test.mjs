@@ -44,28 +44,42 @@ test('Space plays the chain of a generated chain field to its length, step by st
   }
 });
 
+// The 78 digits of the chain link `generate` prints for the search (with the leading "??").
+function chainDigits(count, colors, seed) {
+  const [chainLink] = cli(['generate', '--count', String(count), '--colors', colors,
+                           '--turns', '1', '--seed', seed]);
+  return chainLink.slice(chainLink.indexOf('??'));
+}
+
 test('the button plays it again from the start', async () => {
-  const digits = `??${'0'.repeat(54)}${'400000'.repeat(2)}${'470000'.repeat(2)}`;
-  const page = await openPage(browser.browser, pageAddress('blib/rensim/index.html', digits));
+  const page = await openPage(browser.browser,
+                              pageAddress('blib/rensim/index.html', chainDigits(2, 'RG', '3')));
   for (let round = 0; round < 2; ++round) {
     await page.click('#play-chain');
     assert.equal(await waitForState(page, (s) => s === 'played'), 'played');
-    assert.equal(await text(page, 'chain'), '1連鎖');
-    assert.deepEqual(await page.$$eval('#steps div', (lines) => lines.map((l) => l.textContent)),
-                     ['1連鎖 赤4']);
+    assert.equal(await text(page, 'chain'), '2連鎖');
+    const steps = await page.$$eval('#steps div', (lines) => lines.map((l) => l.textContent));
+    assert.equal(steps.length, 2);
+    assert.match(steps[0], /^1連鎖( 赤\d+)+$/);
+    assert.match(steps[1], /^2連鎖( 緑\d+)+$/);
   }
   await page.close();
 });
 
 test('digits it cannot read show the reader\'s reason', async () => {
+  // The digits as the links write them: an empty cell's from the top row of a small chain
+  // field, a piece's from its bottom row.
+  const digits = chainDigits(2, 'RG', '3');
+  const empty = digits[2];
+  const piece = [...digits.slice(-6)].reverse().find((digit) => digit !== empty);
   const cases = [
-    ['too few digits', '??0000'],
-    ['a digit that is no cell', `??${'0'.repeat(77)}9`],
-    ['a floating piece', `??${'0'.repeat(66)}400000${'0'.repeat(6)}`],
+    ['too few digits', digits.slice(0, 40)],
+    ['a character that is no cell', `${digits.slice(0, -1)}x`],
+    ['a floating piece', `??${empty.repeat(66)}${piece}${empty.repeat(11)}`],
     ['no digits at all', ''],
   ];
-  for (const [name, digits] of cases) {
-    const page = await openPage(browser.browser, pageAddress('blib/rensim/index.html', digits));
+  for (const [name, bad] of cases) {
+    const page = await openPage(browser.browser, pageAddress('blib/rensim/index.html', bad));
     assert.equal(await state(page), 'error', name);
     const shown = await text(page, 'error');
     assert.match(shown, /^この連鎖リンクは読めません: \S.*$/, name);
