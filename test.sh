@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once optimised, once under
+# Installs what is missing, builds, and runs every test: once optimised (with the puzzle and
+# chain pages, built with emscripten and tested in headless chromium), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the tests that start threads (label
 # "threads") once more under ThreadSanitizer, which must report nothing; last the fuzz step
 # (scripts/fuzz.sh, built beside the sanitizer tests): every reader fuzzed for a bounded number
@@ -31,9 +32,11 @@ finish_tests() {
 trap '[ -z "$tests_running" ] || kill "$tests_running" 2>/dev/null || true' EXIT
 
 scripts/setup.sh
-scripts/build.sh build
+# The optimised build also makes the pages (and must: their browser tests run with its tests).
+scripts/build.sh build -DKWIZBLIB_REQUIRE_WEB=ON
 start_tests build
-checked=(-DCMAKE_BUILD_TYPE=Checked -DKWIZBLIB_BENCH=OFF -DKWIZBLIB_TEST_SHARDS=ON)
+# The pages are WebAssembly, which the sanitizers do not see: the checked builds leave them out.
+checked=(-DCMAKE_BUILD_TYPE=Checked -DKWIZBLIB_BENCH=OFF -DKWIZBLIB_TEST_SHARDS=ON -DKWIZBLIB_WEB=OFF)
 scripts/build.sh build-sanitize "${checked[@]}" -DKWIZBLIB_SANITIZE=ON
 finish_tests build
 start_tests build-sanitize

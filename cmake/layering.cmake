@@ -24,6 +24,7 @@ set(kwizblib_layers
   "picture: kit field puzzlegen startup"
   "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit filesave text"
   "app: ui picture kit export startup"
+  "web: field puzzlegen rules solver play export"
 )
 
 # Fails the configuration at the first include of a folder that `source_dir`'s table forbids.

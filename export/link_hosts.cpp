@@ -1,7 +1,9 @@
 #include "export/link_hosts.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #ifndef KWIZBLIB_PUZZLE_LINK_HOST
@@ -10,6 +12,14 @@
 #ifndef KWIZBLIB_CHAIN_LINK_HOST
 #define KWIZBLIB_CHAIN_LINK_HOST "chain-simulator.example"
 #endif
+#ifndef KWIZBLIB_INSTALLED_WEB_FROM_BIN
+#define KWIZBLIB_INSTALLED_WEB_FROM_BIN "../share/kwizblib/web"
+#endif
+#ifndef KWIZBLIB_INSTALLED_WEB
+#define KWIZBLIB_INSTALLED_WEB "/usr/local/share/kwizblib/web"
+#endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,12 +49,91 @@ std::string hostFrom(const char* variable, const char* built) {
   return chosenAtRunTime(variable) ? std::string(valueOf(variable)) : built;
 }
 
+// True when the page host in use is the build's placeholder, which links do not point at while
+// the pages are on this machine.
+bool placeholderInUse(const char* variable, const char* built) {
+  return !chosenAtRunTime(variable) && isPlaceholderHost(built);
+}
+
+// The folder of the running program; nothing where the system does not tell.
+std::optional<fs::path> executableFolder() {
+  std::error_code failed;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", failed);
+  if (failed || executable.empty()) return std::nullopt;
+  return executable.parent_path();
+}
+
 // The items joined with ", ".
 std::string listed(const std::string& list, const std::string& item) {
   return list.empty() ? item : list + ", " + item;
 }
 
 }  // namespace
+
+std::vector<fs::path> pagesFolderCandidates(const std::optional<fs::path>& executableFolder) {
+  std::vector<fs::path> candidates;
+  if (executableFolder) {
+    candidates.push_back(*executableFolder / "web");
+    candidates.push_back((*executableFolder / KWIZBLIB_INSTALLED_WEB_FROM_BIN).lexically_normal());
+  }
+  candidates.emplace_back(KWIZBLIB_INSTALLED_WEB);
+  return candidates;
+}
+
+std::optional<fs::path> firstPagesFolder(const std::vector<fs::path>& candidates) {
+  for (const fs::path& folder : candidates) {
+    std::error_code ignored;
+    if (fs::is_regular_file(folder / "simu" / "pn.html", ignored) &&
+        fs::is_regular_file(folder / "blib" / "rensim" / "index.html", ignored)) {
+      return folder;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> localPagesFolder() {
+  return firstPagesFolder(pagesFolderCandidates(executableFolder()));
+}
+
+std::string fileAddress(const fs::path& folder) {
+  std::error_code failed;
+  fs::path absolute = fs::absolute(folder, failed);
+  if (failed) absolute = folder;
+  std::string address = "file://";
+  for (const char c : absolute.lexically_normal().generic_string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                      (byte >= '0' && byte <= '9') ||
+                      std::string_view("-._~/").find(c) != std::string_view::npos;
+    if (kept) {
+      address += c;
+      continue;
+    }
+    char escaped[4];
+    std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+    address += escaped;
+  }
+  if (!address.ends_with('/')) address += '/';
+  return address;
+}
+
+std::string puzzlePageAddress() {
+  if (placeholderInUse(PuzzleHostVariable, KWIZBLIB_PUZZLE_LINK_HOST)) {
+    if (const std::optional<fs::path> pages = localPagesFolder()) {
+      return fileAddress(*pages) + "simu/pn.html?";
+    }
+  }
+  return "http://" + puzzleLinkHost() + "/simu/pn.html?";
+}
+
+std::string chainPageAddress() {
+  if (placeholderInUse(ChainHostVariable, KWIZBLIB_CHAIN_LINK_HOST)) {
+    if (const std::optional<fs::path> pages = localPagesFolder()) {
+      return fileAddress(*pages) + "blib/rensim/index.html??";
+    }
+  }
+  return "http://" + chainLinkHost() + "/blib/rensim/??";
+}
 
 std::string puzzleLinkHost() {
   return hostFrom(PuzzleHostVariable, KWIZBLIB_PUZZLE_LINK_HOST);
@@ -93,6 +182,12 @@ std::string placeholderHostNote() {
     variables = listed(variables, variable);
   }
   if (hosts.empty()) return refusals;
-  return refusals + (refusals.empty() ? "" : "; ") + "link hosts are placeholders: " + hosts +
-         "; set " + variables + " to the simulator pages' hosts";
+  const std::string start =
+      refusals + (refusals.empty() ? "" : "; ") + "link hosts are placeholders: " + hosts;
+  const std::optional<fs::path> pages = localPagesFolder();
+  if (!pages) return start + "; set " + variables + " to the simulator pages' hosts";
+  return start + "; their links open the pages on this machine, " + fileAddress(*pages) +
+         "; to share a link, serve that folder (share/kwizblib/web/ once installed) on any web "
+         "host and set " +
+         variables + " to that host";
 }

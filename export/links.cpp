@@ -41,7 +41,7 @@ std::string pairCode(CellCode color1, CellCode color2) {
 }
 
 std::string prefixPuzzleLink(const std::string& body) {
-  return "http://" + puzzleLinkHost() + "/simu/pn.html?" + body;
+  return puzzlePageAddress() + body;
 }
 
 int closingDigitGoal(const Field& field, int pairCount) {
@@ -75,7 +75,7 @@ std::string buildPuzzleLink(const Puzzle& puzzle) {
 }
 
 std::string buildChainLink(const Field& field) {
-  std::string link = "http://" + chainLinkHost() + "/blib/rensim/??";
+  std::string link = chainPageAddress();
   for (int row = FieldRows; row >= 1; --row) {
     for (int column = 1; column <= FieldColumns; ++column)
       link += chainCellDigit(field.cellAt(column, row));

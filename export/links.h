@@ -13,7 +13,7 @@ char fieldPairChar(CellCode left, CellCode right);
 // The two characters of one pair, first colour then second.
 std::string pairCode(CellCode color1, CellCode color2);
 
-// The scheme, the puzzle simulator's host and path, then the body.
+// The puzzle page's address (puzzlePageAddress), then the body.
 std::string prefixPuzzleLink(const std::string& body);
 
 // The chain length a puzzle link's closing digit asks for: every piece, the field's and the

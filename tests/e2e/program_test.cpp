@@ -1012,8 +1012,15 @@ TEST_P(WindowLinkHostsTest, LinksUseTheChosenHostAndPlaceholdersAreSaidOnce) {
   ASSERT_NO_FATAL_FAILURE(generate());
   const std::size_t before = program_->consoleLines().size();
   ASSERT_TRUE(holdKeyUntil("u", [&] { return program_->consoleLines().size() >= before + 2; }));
-  EXPECT_TRUE(startsWith(program_->openedLinks().at(0), "http://" + GetParam().puzzleHost + "/"))
-      << program_->openedLinks().at(0);
+  // While the host is the build's placeholder, the link opens the build's own page when the
+  // build made the pages.
+  const std::filesystem::path pages = std::filesystem::path(KWIZBLIB_PROGRAM).parent_path() / "web";
+  const bool local = GetParam().puzzleHost == PuzzleHost &&
+                     std::filesystem::is_regular_file(pages / "simu" / "pn.html");
+  const std::string expected = local ? "file://" + pages.string() + "/simu/pn.html?"
+                                     : "http://" + GetParam().puzzleHost + "/";
+  EXPECT_TRUE(startsWith(program_->openedLinks().at(0), expected))
+      << program_->openedLinks().at(0) << " does not start with " << expected;
   std::size_t notes = 0;
   for (const std::string& line : program_->consoleLines()) {
     notes += contains(line, "KWIZBLIB_PUZZLE_LINK_HOST") ? 1 : 0;

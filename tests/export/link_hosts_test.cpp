@@ -63,7 +63,13 @@ TEST_P(RunTimeHosts, VariablesChooseTheHostsAndSilenceTheNote) {
                                        {"KWIZBLIB_CHAIN_LINK_HOST", c.chainVariable}});
   EXPECT_EQ(puzzleLinkHost(), c.puzzleHost.value_or(KWIZBLIB_PUZZLE_LINK_HOST));
   EXPECT_EQ(chainLinkHost(), c.chainHost.value_or(KWIZBLIB_CHAIN_LINK_HOST));
-  EXPECT_TRUE(buildChainLink(Field{}).starts_with("http://" + chainLinkHost() + "/"));
+  // A placeholder left as the build set it sends the link to the pages on this machine, when
+  // they are there; a host chosen at run time is always the link's.
+  const std::optional<std::filesystem::path> pages = localPagesFolder();
+  const bool local = !c.chainHost && isPlaceholderHost(KWIZBLIB_CHAIN_LINK_HOST) && pages;
+  EXPECT_TRUE(buildChainLink(Field{}).starts_with(
+      local ? fileAddress(*pages) + "blib/rensim/index.html??" : "http://" + chainLinkHost() + "/"))
+      << buildChainLink(Field{});
 
   if (!isPlaceholderHost(KWIZBLIB_PUZZLE_LINK_HOST) ||
       !isPlaceholderHost(KWIZBLIB_CHAIN_LINK_HOST)) {
