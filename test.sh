@@ -10,6 +10,9 @@
 # ends.
 set -euo pipefail
 cd "$(dirname "$0")"
+# LeakSanitizer leaves out the leaks inside outside libraries (the list names nothing of ours),
+# in every sanitizer run below and in every program such a run starts.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt:print_suppressions=0"
 
 # Runs the tests of build folder $1 in the background (more ctest options may follow), keeping
 # the report in $1/test-report.txt.

@@ -17,9 +17,9 @@ struct Search {
   const CandidateTable& table;
   RandomSource& random;
   // The candidates visited so far. generator.searchVisits is brought up to date only where it
-  // is read: for a progress line and at the end of the search.
+  // is read: for a progress report and at the end of the search.
   std::int64_t visits;
-  // The next visit count at which the loop does more than count: a progress line, the visit
+  // The next visit count at which the loop does more than count: a progress report, the visit
   // past the limit, or the first visit after the field cap is reached (all three stop or write
   // something). Always above visits.
   std::int64_t checkpoint;
@@ -36,9 +36,9 @@ std::int64_t nextCheckpoint(const Search& search) {
 }
 
 // Counts the visits up to `visit`, doing at each checkpoint on the way what every visit of the
-// plain search checks: the limit (stop uncounted), the progress line (and a stop asked for
-// there), the field cap (stop counted). False when the level has to stop; the checkpoint then stops
-// every level above at its next visit as well.
+// plain search checks: the limit (stop uncounted), the progress report (a line when one is due, and
+// a stop asked for there), the field cap (stop counted). False when the level has to stop; the
+// checkpoint then stops every level above at its next visit as well.
 bool countVisitsTo(Search& search, std::int64_t visit) {
   ChainFieldGenerator& generator = search.generator;
   while (search.checkpoint <= visit) {
@@ -50,7 +50,7 @@ bool countVisitsTo(Search& search, std::int64_t visit) {
     search.visits = reached;
     if (reached % ProgressInterval == 0) {
       generator.searchVisits = reached;
-      reportProgress(generator);
+      reportProgress(generator, reached - 1);
     }
     if (generator.stopped || generator.results.size() >= MaxChainFields) {
       search.checkpoint = reached + 1;

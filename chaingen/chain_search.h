@@ -15,6 +15,8 @@
 
 inline constexpr int MaxChainSteps = 19;
 inline constexpr int MaxChainFields = 100;
+// A run asks keepGoing every ProgressInterval candidates; its progress lines fall at some of
+// those points, ever more sparsely (see nextProgressLine in search_console.h).
 inline constexpr int ProgressInterval = 100000;
 // visitLimit's default: the search runs until the field cap or the end of the search space.
 inline constexpr std::int64_t NoVisitLimit = INT64_MAX;
@@ -40,9 +42,9 @@ struct ChainFieldGenerator {
   // Varied mode: every field found fires a chain of its own (no two leave the same field after
   // any step but the last two); see varied_chain_search.h.
   bool varied = false;
-  // Asked at every progress line with the visits so far and the fields found; false stops the
-  // run there. Unset, the run goes to its end. A stopped run draws nothing more, keeps its
-  // results unshuffled and writes no result line.
+  // Asked every ProgressInterval candidates with the visits so far and the fields found; false
+  // stops the run there. Unset, the run goes to its end. A stopped run draws nothing more, keeps
+  // its results unshuffled and writes no result line.
   std::function<bool(std::int64_t visits, std::size_t found)> keepGoing;
   bool stopped = false;          // the last run was stopped by keepGoing
   std::int64_t searchStart = 0;  // the varied search's start so far, from 1; 0 in a plain run

@@ -35,7 +35,10 @@ void searchChainsPlain(ChainFieldGenerator& generator, RandomSource& random, con
   randomShuffle(random, candidates);
   for (const ShapeCandidate& candidate : candidates) {
     if (generator.stopped || generator.searchVisits >= generator.visitLimit) return;
-    if (++generator.searchVisits % ProgressInterval == 0 && !reportProgress(generator)) return;
+    if (++generator.searchVisits % ProgressInterval == 0 &&
+        !reportProgress(generator, generator.searchVisits - 1)) {
+      return;
+    }
     if (generator.results.size() >= MaxChainFields) return;
     if (!canInsertShape(field, candidate.column, candidate.baseRow, candidate.shape)) continue;
     Field grown = field;

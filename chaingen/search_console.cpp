@@ -1,6 +1,7 @@
 #include "chaingen/search_console.h"
 
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 
@@ -21,8 +22,16 @@ void writeProgress(const ChainFieldGenerator& generator) {
   consoleOf(generator) << line << std::flush;
 }
 
-bool reportProgress(ChainFieldGenerator& generator) {
-  writeProgress(generator);
+std::int64_t nextProgressLine(std::int64_t visits) {
+  std::int64_t step = ProgressInterval;
+  while (step <= visits / 10) step *= 10;
+  const std::int64_t steps = visits / step + 1;
+  // Past the last mark a count can hold there is no line.
+  return steps > INT64_MAX / step ? INT64_MAX : steps * step;
+}
+
+bool reportProgress(ChainFieldGenerator& generator, std::int64_t before) {
+  if (nextProgressLine(before) <= generator.searchVisits) writeProgress(generator);
   if (generator.keepGoing &&
       !generator.keepGoing(generator.searchVisits, generator.results.size())) {
     generator.stopped = true;

@@ -69,7 +69,7 @@ class VariedWalk {
   // or at a stop of the whole run (keepGoing or the visit limit).
   enum class Outcome { Through, Found, OutOfBudget, Stop };
 
-  // Counts the level's candidates, with a progress line where a multiple of ProgressInterval
+  // Counts the level's candidates, with a progress report where a multiple of ProgressInterval
   // is passed. Through when the level may go on.
   Outcome enterLevel(int depth) {
     if (generator_.stopped) return Outcome::Stop;
@@ -78,7 +78,7 @@ class VariedWalk {
     const std::int64_t before = generator_.searchVisits;
     generator_.searchVisits += CandidateCount;
     if (generator_.searchVisits / ProgressInterval != before / ProgressInterval &&
-        !reportProgress(generator_)) {
+        !reportProgress(generator_, before)) {
       return Outcome::Stop;
     }
     return Outcome::Through;

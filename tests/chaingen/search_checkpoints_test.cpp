@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckpointCase{"LimitJustBeforeTheCapVisit", 1, "RG", 0, 99, 36, 36, 0},
         // Exhaustion: every candidate of every level tried, nothing found.
         CheckpointCase{"ExhaustedAcrossAProgressLine", 1, "RRRG", 99'000, 3, UnlimitedVisits, 2'833'632,
-                       28}),
+                       11}),
     CaseName());
 
 }  // namespace

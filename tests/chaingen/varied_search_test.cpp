@@ -261,7 +261,11 @@ TEST(VariedSearch, ProgressLinesNameTheStart) {
     lastVisits = visits;
     lastStart = start;
   }
-  EXPECT_EQ(static_cast<std::size_t>(run.visits / 100000), lines.size() - 2);
+  // The run ends between 1000000 and 2000000 visits: a line for each 100000 up to 1000000, the
+  // next one due at 2000000.
+  ASSERT_GE(run.visits, 1000000);
+  ASSERT_LT(run.visits, 2000000);
+  EXPECT_EQ(lines.size() - 2, 10u);
 }
 
 TEST(VariedSearch, AVisitLimitEndsTheRunWithoutClaimingAllChains) {
