@@ -154,8 +154,8 @@ class SheetTest : public PuzzlePictureTest {
   static std::vector<SheetPuzzle> puzzles(int count, int first = 1) {
     std::vector<SheetPuzzle> made;
     for (int i = 0; i < count; ++i) {
-      made.push_back(
-          {ShownPuzzle{picture(StartRows), {{Red, Green}, {Blue, Blue}}, 2}, first + i, first + i});
+      made.push_back({ShownPuzzle{picture(StartRows), {{Red, Green}, {Blue, Blue}}, 2}, first + i,
+                      first + i, std::nullopt});
     }
     return made;
   }
