@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "export/chain_link_digits.h"
 #include "export/link_alphabet.h"
 
 namespace {
@@ -11,21 +12,6 @@ bool isEmptyOrColor(CellCode code) {
 }
 bool isColor(CellCode code) {
   return code >= Red && code <= Yellow;
-}
-
-char chainCellDigit(CellCode code) {
-  switch (code) {
-    case Red:
-      return '4';
-    case Green:
-      return '7';
-    case Blue:
-      return '5';
-    case Yellow:
-      return '6';
-    default:
-      return '0';
-  }
 }
 
 }  // namespace
@@ -78,7 +64,7 @@ std::string buildChainLink(const Field& field) {
   std::string link = "http://" + chainLinkHost() + "/blib/rensim/??";
   for (int row = FieldRows; row >= 1; --row) {
     for (int column = 1; column <= FieldColumns; ++column)
-      link += chainCellDigit(field.cellAt(column, row));
+      link += chainLinkDigit(field.cellAt(column, row));
   }
   return link;
 }
