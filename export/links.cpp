@@ -31,9 +31,7 @@ std::string prefixPuzzleLink(const std::string& body) {
 }
 
 int closingDigitGoal(const Field& field, int pairCount) {
-  int pieces = 2 * pairCount;
-  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
-  return pieces / 4;
+  return (pieceCount(field) + 2 * pairCount) / 4;
 }
 
 std::string puzzleLinkBody(const Puzzle& puzzle) {

@@ -38,6 +38,9 @@ struct Field {
 // The row of the column's topmost piece (0 when empty); 13 for a column outside the field.
 int columnHeight(const Field& field, int column);
 
+// The pieces of a settled field: the sum of its column heights.
+int pieceCount(const Field& field);
+
 // Takes the topmost piece off the column and returns it; Wall (field unchanged) when the column
 // is empty or outside the field.
 CellCode takeTop(Field& field, int column);
