@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "edit/edited_field.h"
-#include "edit/fired_chain.h"
+#include "rules/fired_chain.h"
 #include "edit/pasted_text.h"
 #include "kit/kit.h"
 #include "play/play_session.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "edit/fired_chain.h"
+#include "rules/fired_chain.h"
 #include "field/pair_landing.h"
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
