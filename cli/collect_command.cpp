@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chaingen/chain_search.h"
+#include "cli/asked_search.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "collect/collected_puzzles.h"
@@ -41,10 +42,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
 }
 
 int runCollect(const Settings& settings, Output output) {
-  ChainFieldGenerator search;
-  search.console = &output.console;
-  search.varied = settings.varied;
-  setChain(search, settings);
+  ChainFieldGenerator search = askedSearch(settings, output.console);
   CollectSettings collect;
   collect.turns = turnsFrom(settings);
   collect.unique = settings.unique;
