@@ -14,10 +14,7 @@ constexpr int HighestInsertedRow = CandidateBaseRows + 3;
 
 // The pieces of the start field and of every group the chain inserts.
 int piecesOfAChainField(const ChainFieldGenerator& generator) {
-  int pieces = 4 * generator.chainCount;
-  for (int column = 1; column <= FieldColumns; ++column)
-    pieces += columnHeight(generator.workField, column);
-  return pieces;
+  return pieceCount(generator.workField) + 4 * generator.chainCount;
 }
 
 }  // namespace

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
-#include "rules/vanishing.h"
+#include "rules/fired_chain.h"
 
 bool holdsOjama(const Field& field) {
   return std::find(field.cells.begin(), field.cells.end(), Ojama) != field.cells.end();
 }
 
 bool firesAskedChain(const Field& field, const ChainFieldGenerator& generator) {
-  Field fired = field;
-  const std::vector<VanishStep> steps = fireChain(fired);
-  if (static_cast<int>(steps.size()) != generator.chainCount) return false;
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const std::vector<VanishedGroup>& groups = steps[i].groups;
-    if (groups.size() != 1 || groups.front().color != generator.stepColors[i]) return false;
-  }
-  return true;
+  const std::span<const CellCode> asked(generator.stepColors.data(),
+                                        static_cast<std::size_t>(generator.chainCount));
+  return firedChain(field).isExactly(asked);
 }
 
 int leaveOutMisfiringFields(ChainFieldGenerator& generator) {

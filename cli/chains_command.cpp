@@ -6,6 +6,7 @@
 
 #include "chaingen/chain_search.h"
 #include "cli/asked_chain.h"
+#include "cli/asked_search.h"
 #include "cli/bad_input.h"
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -41,11 +42,7 @@ void setUpChains(CLI::App& command, Settings& settings) {
 }
 
 int runChains(const Settings& settings, Output output) {
-  ChainFieldGenerator generator;
-  generator.console = &output.console;
-  generator.realRules = settings.realRules;
-  generator.varied = settings.varied;
-  setChain(generator, settings);
+  ChainFieldGenerator generator = askedSearch(settings, output.console);
   if (settings.from) {
     generator.workField = fieldFrom(*settings.from, "--from");
     const std::string fault = startFieldFault(generator.workField);

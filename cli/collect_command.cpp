@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chaingen/chain_search.h"
+#include "cli/asked_search.h"
 #include "cli/commands.h"
 #include "cli/graded_lines.h"
 #include "cli/options.h"
@@ -44,10 +45,7 @@ void setUpCollect(CLI::App& command, Settings& settings) {
 
 int runCollect(const Settings& settings, Output output) {
   const GradeChoice grades = gradeChoiceFrom(settings, settings.unique || settings.design);
-  ChainFieldGenerator search;
-  search.console = &output.console;
-  search.varied = settings.varied;
-  setChain(search, settings);
+  ChainFieldGenerator search = askedSearch(settings, output.console);
   CollectSettings collect;
   collect.turns = turnsFrom(settings);
   collect.unique = settings.unique;

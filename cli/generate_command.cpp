@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chaingen/chain_search.h"
+#include "cli/asked_search.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "export/link_hosts.h"
@@ -22,11 +23,7 @@ void setUpGenerate(CLI::App& command, Settings& settings) {
 }
 
 int runGenerate(const Settings& settings, Output output) {
-  ChainFieldGenerator chainGenerator;
-  chainGenerator.console = &output.console;
-  chainGenerator.realRules = settings.realRules;
-  chainGenerator.varied = settings.varied;
-  setChain(chainGenerator, settings);
+  ChainFieldGenerator chainGenerator = askedSearch(settings, output.console);
   PuzzleGenerator puzzleGenerator;
   puzzleGenerator.turnCount = turnsFrom(settings);
   puzzleGenerator.realRules = settings.realRules;

@@ -20,12 +20,6 @@
 
 namespace {
 
-int pieceCount(const Field& field) {
-  int pieces = 0;
-  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
-  return pieces;
-}
-
 // Per column, how high an extra piece may make it: the chain field's tallest column, and under
 // the real rules the highest row a piece may rest in.
 std::array<int, FieldColumns> tallestColumns(const Field& chainField, bool realRules) {

@@ -1,26 +1,10 @@
 #include "export/chain_link_reader.h"
 
+#include "export/chain_link_digits.h"
+
 namespace {
 
 constexpr std::string_view digitsStart = "??";
-
-// The cell a digit stands for; Wall for a digit that is none.
-CellCode cellOfDigit(char digit) {
-  switch (digit) {
-    case '0':
-      return Empty;
-    case '4':
-      return Red;
-    case '7':
-      return Green;
-    case '5':
-      return Blue;
-    case '6':
-      return Yellow;
-    default:
-      return Wall;
-  }
-}
 
 ChainLinkContents refusedChainLink(std::string reason) {
   ChainLinkContents contents;
@@ -41,7 +25,7 @@ ChainLinkContents readChainLink(std::string_view link) {
   }
   ChainLinkContents contents;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    const CellCode cell = cellOfDigit(digits[i]);
+    const CellCode cell = chainLinkCell(digits[i]);
     if (cell == Wall) return refusedChainLink("a chain link's cells are the digits 0 4 5 6 7");
     contents.field.at(static_cast<int>(i) % FieldColumns + 1,
                       FieldRows - static_cast<int>(i) / FieldColumns) = cell;

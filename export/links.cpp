@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "export/chain_link_digits.h"
 #include "export/link_alphabet.h"
 
 namespace {
@@ -11,21 +12,6 @@ bool isEmptyOrColor(CellCode code) {
 }
 bool isColor(CellCode code) {
   return code >= Red && code <= Yellow;
-}
-
-char chainCellDigit(CellCode code) {
-  switch (code) {
-    case Red:
-      return '4';
-    case Green:
-      return '7';
-    case Blue:
-      return '5';
-    case Yellow:
-      return '6';
-    default:
-      return '0';
-  }
 }
 
 }  // namespace
@@ -45,9 +31,7 @@ std::string prefixPuzzleLink(const std::string& body) {
 }
 
 int closingDigitGoal(const Field& field, int pairCount) {
-  int pieces = 2 * pairCount;
-  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
-  return pieces / 4;
+  return (pieceCount(field) + 2 * pairCount) / 4;
 }
 
 std::string puzzleLinkBody(const Puzzle& puzzle) {
@@ -78,7 +62,7 @@ std::string buildChainLink(const Field& field) {
   std::string link = chainPageAddress();
   for (int row = FieldRows; row >= 1; --row) {
     for (int column = 1; column <= FieldColumns; ++column)
-      link += chainCellDigit(field.cellAt(column, row));
+      link += chainLinkDigit(field.cellAt(column, row));
   }
   return link;
 }

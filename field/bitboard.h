@@ -5,6 +5,7 @@
 // start and back only for what they hand out; Field stays the value type everywhere else.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -34,6 +35,7 @@ constexpr int codeSlot(CellCode code) {
 // The piece code kept in a slot.
 constexpr CellCode slotCode(int slot) {
   constexpr std::array<CellCode, CodeSlots> codes = {Red, Green, Blue, Yellow, Ojama};
+  assert(slot >= 0 && slot < CodeSlots);
   return codes[slot];
 }
 
@@ -68,6 +70,7 @@ inline constexpr auto singleCellWords = [] {
 
 // The single cell (column, row), both inside the field.
 inline Lanes cellBit(int column, int row) {
+  assert(column >= 1 && column <= FieldColumns && row >= 1 && row <= FieldRows);
   return lanesOf(singleCellWords[column - 1][row - 1]);
 }
 

@@ -8,6 +8,12 @@ int columnHeight(const Field& field, int column) {
   return 0;
 }
 
+int pieceCount(const Field& field) {
+  int pieces = 0;
+  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
+  return pieces;
+}
+
 CellCode takeTop(Field& field, int column) {
   if (column < 1 || column > FieldColumns) return Wall;
   for (int row = FieldRows; row >= 1; --row) {

@@ -2,6 +2,7 @@
 // The 6 x 13 playing field and the primitives every other part of the system shares.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 // What a cell holds. Wall is what any read outside the field answers; it is never stored.
@@ -29,14 +30,20 @@ struct Field {
     return cells[(column - 1) * FieldRows + (row - 1)];
   }
 
-  // The cell at a position inside the field, for writing (no bounds check).
-  CellCode& at(int column, int row) { return cells[(column - 1) * FieldRows + (row - 1)]; }
+  // The cell at a position inside the field, for writing (checked only where assertions are on).
+  CellCode& at(int column, int row) {
+    assert(column >= 1 && column <= FieldColumns && row >= 1 && row <= FieldRows);
+    return cells[(column - 1) * FieldRows + (row - 1)];
+  }
 
   bool operator==(const Field&) const = default;
 };
 
 // The row of the column's topmost piece (0 when empty); 13 for a column outside the field.
 int columnHeight(const Field& field, int column);
+
+// The pieces of a settled field: the sum of its column heights.
+int pieceCount(const Field& field);
 
 // Takes the topmost piece off the column and returns it; Wall (field unchanged) when the column
 // is empty or outside the field.

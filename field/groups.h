@@ -3,14 +3,21 @@
 // every non-empty code, ojama included, forms groups alike.
 
 #include <array>
+#include <cassert>
 
 #include "field/field.h"
 
 // Visited flags for columns 0-7 and rows 0-14: the field with a one-cell frame around it.
 struct VisitGrid {
   std::array<bool, 8 * 15> marked{};
-  bool isMarked(int column, int row) const { return marked[column * 15 + row]; }
-  void mark(int column, int row) { marked[column * 15 + row] = true; }
+  bool isMarked(int column, int row) const { return marked[place(column, row)]; }
+  void mark(int column, int row) { marked[place(column, row)] = true; }
+
+ private:
+  static int place(int column, int row) {
+    assert(column >= 0 && column <= FieldColumns + 1 && row >= 0 && row <= FieldRows + 1);
+    return column * 15 + row;
+  }
 };
 
 // Counts the unmarked pieces of `code` connected to (column, row) within rows 1-12, marking them.

@@ -1,5 +1,7 @@
 #include "play/chain_timeline.h"
 
+#include <cassert>
+
 #include "rules/vanishing.h"
 
 namespace {
@@ -37,6 +39,7 @@ ChainTimeline chainTimeline(const Field& field, int leadIn) {
 }
 
 const ChainFrame& frameAt(const ChainTimeline& timeline, int elapsed) {
+  assert(!timeline.frames.empty());
   std::size_t shown = 0;
   while (shown + 1 < timeline.frames.size() && timeline.frames[shown + 1].startsAt <= elapsed) {
     ++shown;

@@ -4,6 +4,7 @@
 // the heap.
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -112,12 +113,18 @@ class PairSequence {
   T* data() { return isInline() ? storage_.items : storage_.heap; }
   const T* data() const { return isInline() ? storage_.items : storage_.heap; }
 
-  T& operator[](size_type index) { return data()[index]; }
-  const T& operator[](size_type index) const { return data()[index]; }
-  T& front() { return data()[0]; }
-  const T& front() const { return data()[0]; }
-  T& back() { return data()[size_ - 1]; }
-  const T& back() const { return data()[size_ - 1]; }
+  T& operator[](size_type index) {
+    assert(index < size_);
+    return data()[index];
+  }
+  const T& operator[](size_type index) const {
+    assert(index < size_);
+    return data()[index];
+  }
+  T& front() { return (*this)[0]; }
+  const T& front() const { return (*this)[0]; }
+  T& back() { return (*this)[size_ - 1]; }
+  const T& back() const { return (*this)[size_ - 1]; }
 
   iterator begin() { return data(); }
   iterator end() { return data() + size_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Puzzles: a start field, its pairs and their stored answer.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +30,7 @@ struct Puzzle {
  private:
   // Play order runs against lifting order: the first pair played was the last one lifted.
   static std::size_t liftingIndex(std::size_t size, std::int32_t i) {
+    assert(i >= 0 && static_cast<std::size_t>(i) < size);
     return size - 1 - static_cast<std::size_t>(i);
   }
 };

@@ -2,6 +2,7 @@
 // The placements a pair can be given, in one stable order: by column, then by rotation 0-3.
 
 #include <array>
+#include <cassert>
 
 #include "field/field.h"
 #include "field/pair.h"
@@ -16,8 +17,14 @@ class PlacementList {
   const PairPlacement* end() const { return items_.data() + count_; }
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  const PairPlacement& operator[](int index) const { return items_[index]; }
-  void add(PairPlacement placement) { items_[count_++] = placement; }
+  const PairPlacement& operator[](int index) const {
+    assert(index >= 0 && index < count_);
+    return items_[index];
+  }
+  void add(PairPlacement placement) {
+    assert(count_ < MaxPairPlacements);
+    items_[count_++] = placement;
+  }
 
  private:
   std::array<PairPlacement, MaxPairPlacements> items_{};

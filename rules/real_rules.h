@@ -8,6 +8,8 @@
 //  3. Pieces in row 13 never vanish (as under today's rules); a pair passes through it, but a
 //     field played by the real rules holds nothing there.
 
+#include <cassert>
+
 #include "field/field.h"
 #include "field/pair.h"
 
@@ -19,6 +21,7 @@ inline constexpr int LossRow = 12;           // a piece here in the entry column
 // The highest row a piece of a field played by the real rules rests in: below the hidden row,
 // and in the entry column below the loss cell.
 constexpr int realRulesHighest(int column) {
+  assert(column >= 1 && column <= FieldColumns);
   return column == EntryColumn ? LossRow - 1 : HiddenRow - 1;
 }
 

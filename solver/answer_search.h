@@ -16,13 +16,6 @@
 
 class PositionMemo;
 
-// A piece of a pair on a board: its column 1-6, its row 1-13 and its colour slot.
-struct PairPiece {
-  int column;
-  int row;
-  int slot;
-};
-
 // One search: what stays fixed while the placements are tried, and the path when listing.
 struct AnswerSearch {
   int pairCount = 0;
@@ -41,7 +34,7 @@ struct AnswerSearch {
   std::int64_t reportInterval = 0;
   FirstVanishBoards firstVanish;  // of the position before the last pair
   // The pieces the pair before the last put on its position (none when there is one pair).
-  std::array<FirstVanishBoards::RidingPiece, 2> riders{};
+  std::array<PairPiece, 2> riders{};
   int riderCount = 0;
   // The last pair's landing marks (the cells where a piece fires) on the parent position, for
   // its two colours: a colour the riders do not add to keeps them.

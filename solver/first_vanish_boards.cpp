@@ -57,7 +57,7 @@ void FirstVanishBoards::startAtParent(const Bitboard& parent, int stepLimit) {
   parents_.used = 0;
 }
 
-void FirstVanishBoards::startAt(const Bitboard& position, int stepLimit, const RidingPiece* riders,
+void FirstVanishBoards::startAt(const Bitboard& position, int stepLimit, const PairPiece* riders,
                                 int riderCount) {
   assert(riderCount >= 0 && riderCount <= 2 && (riderCount == 0 || riders != nullptr));
   position_ = &position;

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "field/bitboard.h"
+#include "solver/pair_piece.h"
 
 class FirstVanishBoards {
  public:
@@ -52,13 +53,6 @@ class FirstVanishBoards {
     mutable unsigned joiningKnown_ = 0;  // bit s: the entries of slot s are worked out
   };
 
-  // A piece the last placement put on top of the parent, in column 1-6, of a colour slot.
-  struct RidingPiece {
-    int column = 0;
-    int row = 0;
-    int slot = 0;
-  };
-
   // Forgets the chains of the previous parent; `parent` must outlive the positions that
   // follow from it.
   void startAtParent(const Bitboard& parent, int stepLimit);
@@ -67,7 +61,7 @@ class FirstVanishBoards {
   // With riders (the two pieces of a pair, the lower first where they share a column), the
   // position is the parent given to startAtParent with them put on top; without, it stands
   // alone.
-  void startAt(const Bitboard& position, int stepLimit, const RidingPiece* riders = nullptr,
+  void startAt(const Bitboard& position, int stepLimit, const PairPiece* riders = nullptr,
                int riderCount = 0);
 
   // The chain of the position once `taken`, some of its own cells, vanished, counted up to
@@ -107,7 +101,7 @@ class FirstVanishBoards {
   const Bitboard* position_ = nullptr;
   const Bitboard* parent_ = nullptr;
   int stepLimit_ = 0;
-  std::array<RidingPiece, 2> riders_{};
+  std::array<PairPiece, 2> riders_{};
   int riderCount_ = 0;
   Lanes riderCells_;
   unsigned riderColumns_ = 0;  // bit c - 1: a rider is in column c

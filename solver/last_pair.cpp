@@ -331,6 +331,6 @@ void startLastPairParent(AnswerSearch& s, const Bitboard& parent, int depth) {
 }
 
 void setLastPairRiders(AnswerSearch& s, const std::array<PairPiece, 2>& pieces) {
-  for (int i = 0; i < 2; ++i) s.riders[i] = {pieces[i].column, pieces[i].row, pieces[i].slot};
+  s.riders = pieces;
   s.riderCount = 2;
 }

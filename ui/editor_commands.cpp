@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "edit/edited_field.h"
-#include "edit/fired_chain.h"
 #include "edit/pasted_text.h"
 #include "kit/kit.h"
 #include "play/play_session.h"
 #include "puzzlegen/puzzle_goal.h"
+#include "rules/fired_chain.h"
 #include "ui/buttons.h"
 #include "ui/command_steps.h"
 #include "ui/editor.h"

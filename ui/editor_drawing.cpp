@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "edit/fired_chain.h"
 #include "field/pair_landing.h"
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
 #include "picture/screen_colors.h"
+#include "rules/fired_chain.h"
 #include "ui/editor.h"
 #include "ui/editor_layout.h"
 #include "ui/screen_message.h"

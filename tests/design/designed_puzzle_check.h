@@ -21,12 +21,6 @@
 #include "rules/vanishing.h"
 #include "solver/answers.h"
 
-inline int piecesOf(const Field& field) {
-  int pieces = 0;
-  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
-  return pieces;
-}
-
 // The colours that vanish in each step of the chain, as a sorted list per step.
 inline std::vector<std::vector<CellCode>> stepColorsOf(const std::vector<VanishStep>& steps) {
   std::vector<std::vector<CellCode>> colors;
@@ -53,8 +47,8 @@ inline testing::AssertionResult isGoodDesign(const Field& chainField,
   if (!isSettled(puzzle.field)) return failure("start field not settled");
   if (hasGroupOfFour(puzzle.field)) return failure("start field holds a group of four");
   if (designed.extraPieces < 0 || designed.extraPieces > 3) return failure("extra pieces");
-  if (piecesOf(puzzle.field) + 2 * puzzle.pairCount() !=
-      piecesOf(chainField) + designed.extraPieces)
+  if (pieceCount(puzzle.field) + 2 * puzzle.pairCount() !=
+      pieceCount(chainField) + designed.extraPieces)
     return failure("the pieces do not add up to the chain field and the extra pieces");
   int tallest = 0;
   for (int column = 1; column <= FieldColumns; ++column)

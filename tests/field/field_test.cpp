@@ -48,6 +48,16 @@ TEST(ColumnHeight, CountsToTheTopPieceAndTreatsOutsideColumnsAsFull) {
   EXPECT_EQ(columnHeight(field, 7), 13);
 }
 
+TEST(PieceCount, CountsThePiecesOfEveryColumn) {
+  EXPECT_EQ(pieceCount(Field{}), 0);
+  EXPECT_EQ(pieceCount(picture({"O....Y",  //
+                                "RG.YOR"})),
+            7);
+  Field full;
+  full.cells.fill(Ojama);
+  EXPECT_EQ(pieceCount(full), FieldCells);
+}
+
 TEST(TakeTop, TakesPiecesFromTheTopDownThenAnswersWall) {
   Field field = picture({"G.....", "R....."});
   EXPECT_EQ(takeTop(field, 1), Green);

@@ -1,7 +1,7 @@
-// What an edited chain field fires: its steps and their colours, and whether the colour steps of
+// What a chain field fires: its steps and their colours, and whether the colour steps of
 // the generator can say it (one group per step).
 
-#include "edit/fired_chain.h"
+#include "rules/fired_chain.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,10 @@ TEST(FiredChain, ReadsTheStepsAndTheirColours) {
   EXPECT_TRUE(chain.oneGroupPerStep());
   EXPECT_EQ(chain.stepColors(), (std::vector<CellCode>{Red, Green}));
   EXPECT_EQ(firedChainText(chain), "R,G");
+  EXPECT_TRUE(chain.isExactly(std::vector<CellCode>{Red, Green}));
+  EXPECT_FALSE(chain.isExactly(std::vector<CellCode>{Green, Red}));
+  EXPECT_FALSE(chain.isExactly(std::vector<CellCode>{Red}));
+  EXPECT_FALSE(chain.isExactly(std::vector<CellCode>{Red, Green, Blue}));
 }
 
 TEST(FiredChain, SaysWhenAStepVanishesTwoGroups) {
@@ -23,6 +27,7 @@ TEST(FiredChain, SaysWhenAStepVanishesTwoGroups) {
   EXPECT_EQ(chain.length(), 1);
   EXPECT_FALSE(chain.oneGroupPerStep());
   EXPECT_EQ(firedChainText(chain), "RB");
+  EXPECT_FALSE(chain.isExactly(std::vector<CellCode>{Red}));
 }
 
 TEST(FiredChain, AFieldThatFiresNothing) {

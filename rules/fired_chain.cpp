@@ -1,4 +1,4 @@
-#include "edit/fired_chain.h"
+#include "rules/fired_chain.h"
 
 #include <algorithm>
 
@@ -14,6 +14,10 @@ std::vector<CellCode> FiredChain::stepColors() const {
   std::vector<CellCode> colors;
   for (const std::vector<CellCode>& groups : steps) colors.push_back(groups.front());
   return colors;
+}
+
+bool FiredChain::isExactly(std::span<const CellCode> colors) const {
+  return oneGroupPerStep() && std::ranges::equal(stepColors(), colors);
 }
 
 FiredChain firedChain(const Field& field) {

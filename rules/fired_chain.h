@@ -1,7 +1,8 @@
 #pragma once
-// What an edited chain field fires by the game's rule, step by step, and whether the generator's
-// chain steps can say it: one group of one colour per step.
+// What a chain field fires by the game's rule, step by step, and whether colour steps can say
+// it: one group of one colour per step.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct FiredChain {
   bool oneGroupPerStep() const;
   // The colour of each step's first group.
   std::vector<CellCode> stepColors() const;
+  // True when the chain is exactly these steps, each vanishing one group of its colour.
+  bool isExactly(std::span<const CellCode> colors) const;
 };
 
 // The chain the field fires.
