@@ -23,7 +23,7 @@ std::vector<std::uint32_t> firedStepColours(Field& field) {
   return colours;
 }
 
-int pieceCount(const Field& field) {
+int piecesOn(const Field& field) {
   return static_cast<int>(
       std::count_if(field.cells.begin(), field.cells.end(), [](CellCode c) { return c != Empty; }));
 }
@@ -42,7 +42,7 @@ AnswerChainTaste answerChainTaste(const Field& chainField, const Puzzle& puzzle)
   Field fired = *built;
   Field chain = chainField;
   taste.inOrder = firedStepColours(fired) == firedStepColours(chain);
-  taste.piecesLeft = pieceCount(fired);
+  taste.piecesLeft = piecesOn(fired);
   return taste;
 }
 

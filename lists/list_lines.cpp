@@ -126,16 +126,14 @@ std::string readEffort(std::span<const std::string_view> columns, const Puzzle& 
            std::to_string(effortGrade(*read)) + ")";
   }
   AnswerSolver solver;
-  for (const RuleSet rules : {RuleSet{}, RuleSet{true}}) {
-    if (puzzleEffort(puzzle, rules, solver) == read) {
-      effort = *read;
-      return "";
-    }
-  }
   const std::optional<Effort> today = puzzleEffort(puzzle, RuleSet{}, solver);
-  if (!today && !puzzleEffort(puzzle, RuleSet{true}, solver)) {
-    return "the puzzle has no effort figure: it has not exactly one answer";
+  const std::optional<Effort> real =
+      today == read ? today : puzzleEffort(puzzle, RuleSet{true}, solver);
+  if (today == read || real == read) {
+    effort = *read;
+    return "";
   }
+  if (!today && !real) return "the puzzle has no effort figure: it has not exactly one answer";
   return "effort " + effortText(*read) + " is not the puzzle's" +
          (today ? " (" + effortText(*today) + ")" : std::string());
 }

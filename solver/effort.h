@@ -15,7 +15,8 @@
 // for the last pair 1 when p fires, else 0; for a pair before it 0 when p fires, else the number
 // of ways to drop the pairs after it (legal placements, one of each set that lands alike) in
 // which no pair but the last makes a group and the last does. Legal: both pieces land in row 13
-// or below, and under the real rules the pair can be moved there.
+// or below, and under the real rules the pair can be moved there (a drop that would lose the
+// game there still counts as a try).
 //
 // Grade: 1 for E < 10, 2 for E < 100, 3 for E < 1000, 4 from 1000 on.
 

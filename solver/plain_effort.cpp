@@ -15,7 +15,7 @@
 namespace {
 
 // The cells and colours a pair lands in, in an order that does not depend on the placement.
-std::array<int, 6> landedCells(const PairLanding& landing) {
+std::array<int, 6> cellsLanded(const PairLanding& landing) {
   std::array<PieceLanding, 2> pieces = landing.pieces;
   if (std::tie(pieces[1].column, pieces[1].row) < std::tie(pieces[0].column, pieces[0].row)) {
     std::swap(pieces[0], pieces[1]);
@@ -45,7 +45,7 @@ std::vector<PlainTry> plainTries(const Field& field, PairColors colors, RuleSet 
       if (!landPair(field, placement, colors, landing) || !landsInField(landing)) continue;
       PlainTry t;
       t.placement = placement;
-      t.cells = landedCells(landing);
+      t.cells = cellsLanded(landing);
       if (!seen.insert(t.cells).second) continue;
       t.dropped = field;
       placePair(t.dropped, landing);
@@ -103,7 +103,7 @@ Effort answerEffortPlain(const Field& start, std::span<const PairColors> pairs,
     };
     PairLanding answerLanding;
     landPair(field, answer[depth], pairs[depth], answerLanding);
-    const std::array<int, 6> answerCells = landedCells(answerLanding);
+    const std::array<int, 6> answerCells = cellsLanded(answerLanding);
     const std::vector<PlainTry> tries = plainTries(field, pairs[depth], rules);
     const PlainTry* chosen = nullptr;
     for (const PlainTry& t : tries) {
