@@ -21,7 +21,7 @@ set(kwizblib_layers
   "cli: field chaingen puzzlegen export random rules solver collect design text lists picture kit"
   "kit:"
   "picture: kit field puzzlegen startup"
-  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit collect"
   "app: ui picture kit export startup"
 )
 

@@ -9,9 +9,9 @@
 
 struct UiState;
 
-// The list on display: the one-answer puzzles while that mode is on (as collect lines, each
-// with its chain field and one answer), else the puzzles made last, else the chain fields of
-// the last search. A list with no entries when there is nothing yet.
+// The list on display: the list the puzzle on display belongs to (the one-answer puzzles as
+// collect lines, each with its chain field and one answer; or the puzzles made last), else the
+// chain fields of the last search. A list with no entries when there is nothing yet.
 KeptList listOnDisplay(const UiState& state);
 
 // Why the window cannot show the list; empty when it can. A collected list shows only when

@@ -75,8 +75,8 @@ class OneAnswerModeTest : public WidgetTest {
   UiState& ui() { return appState().ui; }
 
   void searchFor(const char* colors, int turns) {
-    setStepColors(ui().chainGenerator, colors);
-    ui().puzzleGenerator.turnCount = turns;
+    setStepColors(ui().settings, colors);
+    ui().settings.pairs = turns;
     tapAndFinish(kit::key::C);
     ASSERT_FALSE(ui().chainFields.items.empty());
   }
@@ -139,8 +139,8 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_TRUE(workRunning(ui()));
   EXPECT_TRUE(ui().oneAnswer.on);
   EXPECT_EQ(shownPuzzle(ui()), ui().oneAnswer.puzzles.items[0]) << "the first found is shown";
-  EXPECT_EQ(ui().chainFields.index, ui().oneAnswer.chainIndices[0]);
-  EXPECT_EQ(ui().shownAnswers.count, 1);
+  EXPECT_EQ(ui().display.chainField.index, ui().oneAnswer.chainIndices[0]);
+  EXPECT_EQ(ui().display.puzzle.answers, 1);
   for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_LE(sizes[i - 1], sizes[i]);
   expectPuzzleCounter(0, ui().oneAnswer.puzzles.size());
   EXPECT_GT(litPixels(250, 455, 380, 475), 0) << "the mode's mark";
@@ -158,7 +158,7 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_GE(final.size(), seen.size());
   EXPECT_EQ(std::vector<Puzzle>(final.begin(), final.begin() + seen.size()), seen)
       << "the list found so far is the start of the final list, in the same order";
-  EXPECT_EQ(ui().oneAnswer.puzzles.index, 1) << "the puzzle browsed to stays on display";
+  EXPECT_EQ(ui().display.puzzle.index, 1) << "the puzzle browsed to stays on display";
   EXPECT_EQ(shownPuzzle(ui()), final[1]);
   expectPuzzleCounter(1, static_cast<int>(final.size()));
 }
@@ -226,13 +226,13 @@ TEST_F(OneAnswerModeTest, CollectionThatFindsNothingLeavesTheModeOff) {
   ASSERT_NO_FATAL_FAILURE(searchFor("RG", 2));
   tap(kit::key::T);
   const Puzzle before = shownPuzzle(ui());
-  const std::int64_t countBefore = ui().shownAnswers.count;
+  const std::int64_t countBefore = ui().display.puzzle.answers;
   ASSERT_NO_FATAL_FAILURE(searchFor("R", 3));  // no pair of three can be lifted off one group
   tapAndFinish(kit::key::O);
   EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_TRUE(ui().oneAnswer.puzzles.items.empty());
   EXPECT_EQ(shownPuzzle(ui()), before);
-  EXPECT_EQ(ui().shownAnswers.count, countBefore);
+  EXPECT_EQ(ui().display.puzzle.answers, countBefore);
   EXPECT_FALSE(ui().screenMessage.text.empty());
   EXPECT_EQ(litPixels(250, 455, 380, 475), 0) << "no mode mark";
 }
@@ -252,7 +252,7 @@ TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
   tap(kit::key::Right);
   tap(kit::key::Right);
   const Puzzle puzzleBefore = shownPuzzle(ui());
-  const int chainIndexBefore = ui().chainFields.index;
+  const int chainIndexBefore = ui().display.chainField.index;
   const std::shared_ptr<EndGate> gate = gateTheWorker();
   const OpenAtEnd openAtEnd{gate};
   ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
@@ -262,7 +262,7 @@ TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
   EXPECT_FALSE(workRunning(ui()));
   EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_EQ(shownPuzzle(ui()), puzzleBefore);
-  EXPECT_EQ(ui().chainFields.index, chainIndexBefore);
+  EXPECT_EQ(ui().display.chainField.index, chainIndexBefore);
   EXPECT_EQ(searchLines.str().substr(searchLines.str().size() - std::string(">中断\n").size()),
             ">中断\n");
 }

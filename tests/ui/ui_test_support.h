@@ -15,9 +15,31 @@
 #include "app/app_state.h"
 #include "field/field_text.h"
 #include "kit/kit.h"
+#include "puzzlegen/puzzle_goal.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/screen_pixels.h"
+#include "tests/support/step_colors.h"
+#include "ui/display_steps.h"
 #include "ui/frame_drawing.h"
+
+// The settings' chain length and step colours written as letters, as setStepColors sets a
+// generator's.
+inline void setStepColors(UserSettings& settings, std::string_view letters) {
+  ChainFieldGenerator generator;
+  setStepColors(generator, letters);
+  settings.chainLength = generator.chainCount;
+  settings.stepColors = generator.stepColors;
+}
+
+// Puts `field` on display as a chain field of no list, as a paste would.
+inline void showField(UiState& state, const Field& field) {
+  showOwnChainField(state, field, Source::Pasted);
+}
+
+// Puts `puzzle` on display as a puzzle of no list, with the goal of its stored answer.
+inline void showPuzzle(UiState& state, const Puzzle& puzzle) {
+  showOwnPuzzle(state, puzzle, puzzleGoal(puzzle), false, Source::Pasted);
+}
 
 // The window's text on the dark background, as the tests read it back.
 inline constexpr kit::Color White = 0xFFFFFF;
@@ -88,7 +110,7 @@ class DeskTest : public ::testing::Test {
     desk.install();
     resetAppState();
     appState().ui.random.reseed(20240611u);
-    appState().ui.chainGenerator.console = &searchLines;
+    appState().ui.searchConsole = &searchLines;
   }
 
   void TearDown() override {
