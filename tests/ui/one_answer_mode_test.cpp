@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,29 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A clock for the worker that holds the job's thread at its end, when the worker reads the time
-// it ended, until the gate opens: until then the job provably still runs.
-struct EndGate {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-  std::thread::id frameThread = std::this_thread::get_id();
-
-  void release() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      open = true;
-    }
-    opened.notify_all();
-  }
-};
-
-// Opens the gate when the test ends, so that the worker's job can end.
-struct OpenAtEnd {
-  std::shared_ptr<EndGate> gate;
-  ~OpenAtEnd() { gate->release(); }
-};
 
 // Text drawn alone at (x, y), as the region [x1, x2) x [y1, y2) shows it.
 std::vector<kit::Color> textAlone(int x, int y, const std::string& text, int x1, int y1, int x2,
@@ -87,20 +62,7 @@ class OneAnswerModeTest : public WidgetTest {
     return chainFieldGoal(ui().chainFields.items[static_cast<std::size_t>(chainIndex)]);
   }
 
-  // A worker whose job cannot end until the returned gate opens.
-  std::shared_ptr<EndGate> gateTheWorker() {
-    auto gate = std::make_shared<EndGate>();
-    ui().work.worker = std::make_unique<worker::Worker>([gate] {
-      if (std::this_thread::get_id() != gate->frameThread) {
-        std::unique_lock<std::mutex> lock(gate->mutex);
-        gate->opened.wait(lock, [&gate] { return gate->open; });
-      }
-      return 0;
-    });
-    return gate;
-  }
-
-  // O, then frames until the collection, held open by the gate, has listed a puzzle.
+  // O, then frames until the collection, held open by its hold, has listed a puzzle.
   void collectUntilAPuzzleShows() {
     tap(kit::key::O);
     ASSERT_TRUE(workRunning(ui()));
@@ -123,8 +85,8 @@ class OneAnswerModeTest : public WidgetTest {
 
 TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
-  const std::shared_ptr<EndGate> gate = gateTheWorker();
-  const OpenAtEnd openAtEnd{gate};
+  JobHold gate;  // the collection cannot end before it is released
+  ui().work.beforeJobEnds = gate.hook();
   tap(kit::key::O);
   ASSERT_TRUE(workRunning(ui()));
   // Frames until two puzzles are listed; the job cannot end before the gate opens.
@@ -150,7 +112,7 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   EXPECT_EQ(shownPuzzle(ui()), ui().oneAnswer.puzzles.items[1]) << "browsed while it runs";
   const std::vector<Puzzle> seen = ui().oneAnswer.puzzles.items;
 
-  gate->release();
+  gate.release();
   finishWork();
   ASSERT_FALSE(workRunning(ui()));
   ASSERT_TRUE(ui().oneAnswer.on);
@@ -253,11 +215,11 @@ TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
   tap(kit::key::Right);
   const Puzzle puzzleBefore = shownPuzzle(ui());
   const int chainIndexBefore = ui().display.chainField.index;
-  const std::shared_ptr<EndGate> gate = gateTheWorker();
-  const OpenAtEnd openAtEnd{gate};
+  JobHold gate;  // the collection cannot end before it is released
+  ui().work.beforeJobEnds = gate.hook();
   ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
   tap(kit::key::Escape);
-  gate->release();
+  gate.release();
   finishWork();
   EXPECT_FALSE(workRunning(ui()));
   EXPECT_FALSE(ui().oneAnswer.on);
@@ -273,8 +235,8 @@ TEST_F(OneAnswerModeTest, NoTwoVisibleLabelsOverlapWhileTheCollectionRuns) {
   tap(kit::key::G);
   tap(kit::key::V);
   ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
-  const std::shared_ptr<EndGate> gate = gateTheWorker();
-  const OpenAtEnd openAtEnd{gate};
+  JobHold gate;  // the collection cannot end before it is released
+  ui().work.beforeJobEnds = gate.hook();
   ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
   tap(kit::key::Right);
   const std::vector<Label> drawn = labelsDrawn();

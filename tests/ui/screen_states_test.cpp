@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -73,23 +72,6 @@ void expectNothingCovered(const std::string& state) {
     }
   }
 }
-
-// Holds a job open after its work until released, so the screen can be seen while it runs.
-class JobHold {
- public:
-  std::function<void()> hook() {
-    return [future = released_.get_future().share()] { future.wait_for(120s); };
-  }
-  void release() {
-    if (!done_) released_.set_value();
-    done_ = true;
-  }
-  ~JobHold() { release(); }
-
- private:
-  std::promise<void> released_;
-  bool done_ = false;
-};
 
 class ScreenStatesTest : public WidgetTest {
  protected:

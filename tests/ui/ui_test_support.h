@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -188,6 +190,26 @@ class WidgetTest : public DeskTest {
     desk.keys[key] = 0;
     frame();
   }
+};
+
+// Holds a job open after its work until released, so the screen can be seen while it runs.
+// Set as the running work's beforeJobEnds hook; a hold left unreleased is released when it
+// goes, which must come before the state is reset.
+class JobHold {
+ public:
+  std::function<void()> hook() {
+    return
+        [future = released_.get_future().share()] { future.wait_for(std::chrono::seconds(120)); };
+  }
+  void release() {
+    if (!done_) released_.set_value();
+    done_ = true;
+  }
+  ~JobHold() { release(); }
+
+ private:
+  std::promise<void> released_;
+  bool done_ = false;
 };
 
 // One text the frame drew and the box it covers.
