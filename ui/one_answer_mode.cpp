@@ -2,12 +2,9 @@
 
 #include "ui/ui_state.h"
 
-void clearOneAnswerMode(UiState& state) {
+// The list's generation grows on: a puzzle shown from the old list is no longer the list's.
+void leaveOneAnswerMode(UiState& state) {
   const std::uint32_t generation = state.oneAnswer.puzzles.generation;
   state.oneAnswer = OneAnswerMode{};
   state.oneAnswer.puzzles.generation = generation + 1;
-}
-
-void leaveOneAnswerMode(UiState& state) {
-  clearOneAnswerMode(state);
 }

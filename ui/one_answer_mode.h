@@ -27,9 +27,6 @@ struct OneAnswerMode {
   bool countedHere = true;
 };
 
-// Empties the mode and turns it off, as a new list: a puzzle shown from the old one is no longer
-// counted as the list's.
-void clearOneAnswerMode(UiState& state);
-
-// Turns the mode off, keeping what is on display; N and P browse the puzzles made last again.
+// Turns the mode off and empties its list, keeping what is on display (no longer counted as the
+// list's); N and P browse the puzzles made last again.
 void leaveOneAnswerMode(UiState& state);
