@@ -18,11 +18,21 @@ void updateInput() {
   kit::KeyboardState presses{};
   kit::readKeyboard(keys);
   kit::readKeyPresses(presses);
-  std::array<std::int32_t, KeyCount>& counts = appState().ui.keyCounts;
+  FrameInput& input = appState().ui.input;
   // A key that went down since the last frame starts a new count, even if already let go.
   for (int k = 0; k < KeyCount; ++k) {
-    counts[k] = presses[k] == 1 ? 1 : keys[k] == 1 ? counts[k] + 1 : 0;
+    input.keyCounts[k] = presses[k] == 1 ? 1 : keys[k] == 1 ? input.keyCounts[k] + 1 : 0;
   }
+  input.mouseReadable = kit::mousePosition(input.mouseX, input.mouseY);
+  // A press began in this frame when the button went down since the last (perhaps let go
+  // already), or is down and was not in the last frame.
+  const bool leftDown = kit::leftButtonDown();
+  const bool rightDown = kit::rightButtonDown();
+  input.leftWentDown = kit::leftButtonWentDown();
+  input.leftPressed = input.leftWentDown || (leftDown && !input.leftDown);
+  input.rightPressed = kit::rightButtonWentDown() || (rightDown && !input.rightDown);
+  input.leftDown = leftDown;
+  input.rightDown = rightDown;
 }
 
 // The rate is measured over windows of 60 frames; within a window, frame n is not left before

@@ -22,7 +22,7 @@ set(kwizblib_layers
   "cli: field chaingen puzzlegen export random rules solver collect design text lists picture kit filesave"
   "kit:"
   "picture: kit field puzzlegen startup"
-  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit filesave text"
+  "ui: picture lists startup kit field chaingen puzzlegen export random play rules solver worker design edit collect filesave text"
   "app: ui picture kit export startup"
   "web: field puzzlegen rules solver play export"
 )

@@ -24,13 +24,17 @@ Puzzle puzzleOfEdited(const EditedPuzzle& edited, const std::vector<PairPlacemen
     // Lifting order: the last pair played comes first.
     const std::size_t played = count - 1 - k;
     puzzle.colors.push_back(edited.pairs[played]);
-    puzzle.placements.push_back(answer.size() == count ? answer[played] : PairPlacement{3, 2});
+    if (answer.size() == count) puzzle.placements.push_back(answer[played]);
   }
   return puzzle;
 }
 
 int highestEditedGoal(const EditedPuzzle& edited) {
-  return longestGoal(static_cast<int>(edited.pairs.size()));
+  int pieces = 2 * static_cast<int>(edited.pairs.size());
+  for (const CellCode cell : edited.start.cells) {
+    if (cell >= Red && cell <= Yellow) ++pieces;
+  }
+  return std::max(1, pieces / 4);
 }
 
 bool addPair(EditedPuzzle& edited) {

@@ -26,11 +26,12 @@ struct EditedPuzzle {
 EditedPuzzle editedPuzzleOf(const Puzzle& puzzle);
 
 // The puzzle as the program keeps it: pairs in lifting order and `answer` (placements in play
-// order, one per pair) as its stored answer. Without an answer each pair is stored upright in
-// column 3, a placement that may not fit; the goal then has to be kept beside the puzzle.
+// order, one per pair) as its stored answer. Without an answer (one placement per pair) it has
+// no stored answer: no placement is made up, and its goal is kept by whoever shows it.
 Puzzle puzzleOfEdited(const EditedPuzzle& edited, const std::vector<PairPlacement>& answer);
 
-// The highest goal the puzzle's pieces allow: every cell and every piece of the pairs.
+// The highest goal the puzzle's pieces allow: its coloured pieces (the start field's and the
+// pairs'), in groups of four; at least 1.
 int highestEditedGoal(const EditedPuzzle& edited);
 
 // Adds a red pair after the last one; false at four pairs.

@@ -43,6 +43,7 @@ void drawBox(int x1, int y1, int x2, int y2, Color color) {
   using detail::scaled;
   SDL_Rect box{scaled(x1), scaled(y1), scaled(x2 - x1), scaled(y2 - y1)};
   SDL_FillRect(target, &box, mapped(target, color));
+  if (hooks().boxDrawn) hooks().boxDrawn(x1, y1, x2 - x1, y2 - y1);
 }
 
 // The box is filled on a surface of its own with the opacity, then blended onto the buffer.

@@ -247,6 +247,8 @@ struct Hooks {
   // Told of each text drawn and of the box it covers (top-left corner, width, height); the text
   // is drawn as usual. Lets a test see where labels lie.
   std::function<void(std::string_view text, int x, int y, int width, int height)> textDrawn;
+  // Told of each box drawBox fills (top-left corner, width, height), after filling it.
+  std::function<void(int x, int y, int width, int height)> boxDrawn;
 };
 Hooks& hooks();
 

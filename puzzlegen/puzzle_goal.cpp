@@ -8,6 +8,8 @@ int chainFieldGoal(const Field& chainField) {
 }
 
 std::optional<Field> answeredChainField(const Puzzle& puzzle) {
+  // A puzzle made by hand may have no stored answer: it builds no chain field.
+  if (puzzle.placements.size() != puzzle.colors.size()) return std::nullopt;
   Field field = puzzle.field;
   for (std::int32_t i = 0; i < puzzle.pairCount(); ++i) {
     if (!dropPair(field, puzzle.placementToPlay(i), puzzle.pairToPlay(i))) return std::nullopt;

@@ -12,7 +12,8 @@
 int chainFieldGoal(const Field& chainField);
 
 // The chain field the puzzle was lifted from: every pair of its stored answer dropped in play
-// order onto the start field; nothing when a pair of the answer cannot be dropped.
+// order onto the start field; nothing when a pair of the answer cannot be dropped or the puzzle
+// has no stored answer (one placement per pair).
 std::optional<Field> answeredChainField(const Puzzle& puzzle);
 
 // The goal of the puzzle: the chain of the field its stored answer builds, every pair dropped

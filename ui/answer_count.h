@@ -1,6 +1,6 @@
 #pragma once
-// The answer count of the puzzle on display: counted once when a puzzle is first shown, and
-// drawn beside the puzzle counter.
+// The answer count of the puzzle on display: counted once when a puzzle is first shown (its
+// record keeps it), and drawn beside the puzzle counter.
 
 #include <cstdint>
 
@@ -19,9 +19,5 @@ std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleS
 std::int64_t countAnswersToGoal(AnswerSolver& solver, const Puzzle& puzzle, int goal,
                                 RuleSet rules);
 
-// Counts the answers of the puzzle on display, for the goal the screen shows (shownGoalOf), when
-// it (or the rules) changed since the last count; otherwise keeps the count.
-void refreshAnswerCount(UiState& state);
-
-// "答え N通り" below the puzzle counter, for a puzzle with pairs.
+// "答え N通り" below the puzzle counter, for a puzzle on display once it was counted.
 void drawAnswerCount(const UiState& state);

@@ -1,14 +1,15 @@
 #pragma once
 // Work that can outlast a frame, run on the state's one worker: the chain search and the
 // one-answer collection. A job works on copies of the settings and of the random source and
-// hands them back; the frame thread applies them, so while a job runs nothing else draws from
-// the random source and a cancelled job leaves the state as it was.
+// hands its results back as values; the frame thread applies them, so while a job runs nothing
+// else draws from the random source and a cancelled job leaves the state as it was.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "ui/buttons.h"
+#include "ui/on_display.h"
 #include "ui/one_answer_feed.h"
 #include "worker/worker.h"
 
@@ -19,11 +20,14 @@ struct UiState;
 struct RunningWork {
   std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
   const char* name = "";  // the panel's name of the job; "" while none runs
-  std::unique_ptr<ButtonDx> cancelButton;
+  std::unique_ptr<PushButton> cancelButton;
   // While a one-answer collection runs: the puzzles it has found so far, shared with its job,
-  // and the chain field on display when it began.
+  // and what was on display when it began.
   std::shared_ptr<const OneAnswerFeed> oneAnswerFeed;
-  std::int32_t chainIndexBefore = 0;
+  OnDisplay displayBefore;
+  // Called on the worker's thread when a job has done its work, just before it hands back its
+  // outcome; unset in the program. Lets a test hold a job open to see the screen while it runs.
+  std::function<void()> beforeJobEnds;
 };
 
 // What runs on the frame thread after a search's results were applied.
@@ -32,19 +36,14 @@ using AfterSearch = std::function<void(UiState&)>;
 // True from the start of a job until its outcome was applied.
 bool workRunning(const UiState& state);
 
-// Starts the chain search of the chain generator's settings from the empty field; when it ends,
-// its results are applied as runChainSearch applies them, then `after` runs. False (nothing
+// Starts `job` under the panel name `name`, with the cancel button on screen; false while work
+// runs.
+bool startWork(UiState& state, const char* name, worker::Job job);
+
+// Starts the chain search of the settings from the empty field; when it ends, its results are
+// applied as searchChainFieldsOnThisThread applies them, then `after` runs. False (nothing
 // starts) while work runs.
 bool startChainSearch(UiState& state, AfterSearch after = {});
-
-// Starts designing one-answer puzzles (design/puzzle_designer.h) from every chain field on the
-// list, in order; each is listed as soon as it is made (showWorkInProgress), the first turning
-// the one-answer mode on, and no start field comes twice. When it ends with none, the
-// mode stays off and the screen says so. False while work runs.
-bool startOneAnswerCollection(UiState& state);
-
-// While a collection runs: lists the one-answer puzzles it found since the last frame.
-void showWorkInProgress(UiState& state);
 
 // Asks the running job to stop; nothing when none runs.
 void cancelWork(UiState& state);

@@ -1,73 +1,70 @@
 #pragma once
 // Push buttons: the clickable rectangle they share, the colour-step buttons and the generate
-// button.
+// button. A button is handed the frame's input; it reads no mouse of its own.
 
 #include <cstdint>
+#include <functional>
 
 #include "field/field.h"
+#include "ui/frame_input.h"
 
 struct UiState;
 
-// A clickable rectangle. Hit tests are strict on all four sides; one click per press.
-class ButtonDx {
+// A clickable rectangle with what a click does. Hit tests are strict on all four sides; one
+// click per press.
+class PushButton {
  public:
-  ButtonDx(int x, int y, int height, int width) : x(x), y(y), height(height), width(width) {}
-  virtual ~ButtonDx() = default;
-  ButtonDx(const ButtonDx&) = delete;
-  ButtonDx& operator=(const ButtonDx&) = delete;
+  PushButton(int x, int y, int width, int height, std::function<void()> action)
+      : x(x), y(y), width(width), height(height), action_(std::move(action)) {}
+  virtual ~PushButton() = default;
+  PushButton(const PushButton&) = delete;
+  PushButton& operator=(const PushButton&) = delete;
 
-  // Reads the mouse; calls onClick() on the first update that sees the left button down with the
-  // cursor strictly inside. Does nothing when the cursor cannot be read.
-  void update();
-
-  // What a click does.
-  virtual void onClick() = 0;
+  // Runs the action on the first update that sees the left button down with the cursor
+  // strictly inside. Does nothing when the cursor could not be read.
+  void update(const FrameInput& input);
 
   // Draws the button.
-  virtual void draw() = 0;
+  virtual void draw() const = 0;
 
   std::int32_t x;
   std::int32_t y;
-  std::int32_t height;
   std::int32_t width;
+  std::int32_t height;
   bool hovered = false;  // the cursor was strictly inside at the last update
   bool pressed = false;  // the left button was down with the cursor inside at the last update
+
+ private:
+  std::function<void()> action_;
 };
 
-// One chain step's colour, which is the chain generator's step colour: a grey square with the
-// piece image; a click advances it red -> green -> blue -> yellow -> red.
-class BlibButton : public ButtonDx {
+// One chain step's colour, a setting: a grey square with the piece image; a click advances it
+// red -> green -> blue -> yellow -> red.
+class StepColorButton : public PushButton {
  public:
-  BlibButton(UiState& state, int x, int y, int height, int width, int stepIndex)
-      : ButtonDx(x, y, height, width), stepIndex(stepIndex), state_(state) {}
+  StepColorButton(UiState& state, int x, int y, int width, int height, int stepIndex);
 
-  void onClick() override;
-  void draw() override;
+  void draw() const override;
 
   // The colour shown: 1 red, 2 green, 3 blue, 4 yellow.
   CellCode color() const;
 
-  std::int32_t stepIndex;  // index into the chain generator's step colours
+  std::int32_t stepIndex;  // index into the settings' step colours
 
  private:
-  UiState& state_;
+  const UiState& state_;
 };
 
 // The generate button: a pink box labelled "KwizBlib生成", lighter under the cursor; a click
 // searches, generates and opens the puzzle link.
-class BlibButton2 : public ButtonDx {
+class GenerateButton : public PushButton {
  public:
-  BlibButton2(UiState& state, int x, int y, int height, int width)
-      : ButtonDx(x, y, height, width), state_(state) {}
+  GenerateButton(UiState& state, int x, int y, int width, int height);
 
-  void onClick() override;
-  void draw() override;
-
- private:
-  UiState& state_;
+  void draw() const override;
 };
 
-// Replaces the colour-step buttons with one per chain step of the chain generator (at most
-// MaxChainSteps) in a column at x 330 from y 110, and resets those steps' colours to red, green,
-// blue, yellow, red, ...
+// Replaces the colour-step buttons with one per chain step of the settings (at most
+// MaxChainSteps) in the settings column of the main screen, and resets those steps' colours to
+// red, green, blue, yellow, red, ...
 void rebuildColorStepButtons(UiState& state);

@@ -23,7 +23,7 @@ constexpr int ArrowBoxLeft = 22;
 
 }  // namespace
 
-void ComboBoxDx::setItems(std::vector<std::string> newItems) {
+void DropDownSelector::setItems(std::vector<std::string> newItems) {
   items = std::move(newItems);
   itemCount = static_cast<std::int32_t>(items.size());
 }
@@ -31,24 +31,24 @@ void ComboBoxDx::setItems(std::vector<std::string> newItems) {
 // The head test is strict on all sides; the row test is inclusive, so a cursor on the line
 // shared by two rows belongs to the upper one, and the line just below the last row to the
 // last row. Rows are tested whether or not the list is open.
-void ComboBoxDx::update() {
-  int mouseX = 0;
-  int mouseY = 0;
-  if (!kit::mousePosition(mouseX, mouseY)) return;
-  hovered = x < mouseX && mouseX < x + HeadWidth && y < mouseY && mouseY < y + HeadHeight;
+void DropDownSelector::update(const FrameInput& input) {
+  if (!input.mouseReadable) return;
+  const int mouseX = input.mouseX;
+  const int mouseY = input.mouseY;
+  hovered = x < mouseX && mouseX < x + width && y < mouseY && mouseY < y + height;
   hoverItem = -1;
-  if (x <= mouseX && mouseX <= x + RowWidth) {
+  if (x <= mouseX && mouseX <= x + width) {
     for (int i = 0; i < itemCount; ++i) {
-      const int top = listTop + RowHeight * i;
-      if (top <= mouseY && mouseY <= top + RowHeight) {
+      const int top = listTop + height * i;
+      if (top <= mouseY && mouseY <= top + height) {
         hoverItem = i;
         break;
       }
     }
   }
   // A press that began since the last update acts even when already let go (a quick tap).
-  const bool wentDown = kit::leftButtonWentDown();
-  if (!wentDown && !kit::leftButtonDown()) {
+  const bool wentDown = input.leftWentDown;
+  if (!wentDown && !input.leftDown) {
     pressed = false;
     return;
   }
@@ -65,46 +65,46 @@ void ComboBoxDx::update() {
   pressed = true;
 }
 
-void ComboBoxDx::draw() const {
+void DropDownSelector::draw() const {
   drawHead();
   drawList();
 }
 
-void ComboBoxDx::drawHead() const {
-  kit::drawBox(x, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
-  kit::drawBox(x + 1, y + 1, x + HeadWidth, y + HeadHeight,
+void DropDownSelector::drawHead() const {
+  kit::drawBox(x, y, x + width, y + height, EdgeGrey);
+  kit::drawBox(x + 1, y + 1, x + width, y + height,
                open ? OpenGrey : (hovered ? HoverGrey : HeadGrey));
   const std::int32_t shown = selected();
   if (0 <= shown && shown < itemCount) {
     kit::drawText(x + TextOffsetX, y + TextOffsetY, items[static_cast<std::size_t>(shown)], Black);
   }
-  kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth, y + HeadHeight, EdgeGrey);
-  kit::drawBox(x + ArrowBoxLeft, y, x + HeadWidth - 1, y + HeadHeight - 1, OpenGrey);
+  kit::drawBox(x + ArrowBoxLeft, y, x + width, y + height, EdgeGrey);
+  kit::drawBox(x + ArrowBoxLeft, y, x + width - 1, y + height - 1, OpenGrey);
   kit::drawTriangle(x + 25, y + 6, x + 37, y + 6, x + 31, y + 13, Black);
 }
 
-void ComboBoxDx::drawList() const {
+void DropDownSelector::drawList() const {
   if (!open) return;
   for (int i = 0; i < itemCount; ++i) {
-    const int top = listTop + RowHeight * i;
-    kit::drawBox(x, top, x + RowWidth, top + RowHeight, i == hoverItem ? HoverRowGrey : RowGrey);
+    const int top = listTop + height * i;
+    kit::drawBox(x, top, x + width, top + height, i == hoverItem ? HoverRowGrey : RowGrey);
     kit::drawText(x + TextOffsetX, top + TextOffsetY, items[i], Black);
   }
 }
 
 std::int32_t ChainNumComboBox::selected() const {
-  return state_.chainGenerator.chainCount - 1;
+  return state_.settings.chainLength - 1;
 }
 
 void ChainNumComboBox::choose(std::int32_t item) {
-  state_.chainGenerator.chainCount = item + 1;
+  state_.settings.chainLength = item + 1;
   rebuildColorStepButtons(state_);
 }
 
 std::int32_t TurnNumComboBox::selected() const {
-  return state_.puzzleGenerator.turnCount - 1;
+  return state_.settings.pairs - 1;
 }
 
 void TurnNumComboBox::choose(std::int32_t item) {
-  state_.puzzleGenerator.turnCount = item + 1;
+  state_.settings.pairs = item + 1;
 }

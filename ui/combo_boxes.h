@@ -1,32 +1,31 @@
 #pragma once
-// Drop-down selectors: a 40 x 20 head showing the selected item and a down arrow, and while
-// open a column of 20-pixel rows below it, one per item.
+// Drop-down selectors: a head showing the selected item and a down arrow, and while open a
+// column of rows as large as the head just below it, one per item. A selector is handed the
+// frame's input; it reads no mouse of its own.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ui/frame_input.h"
+
 struct UiState;
 
-class ComboBoxDx {
+class DropDownSelector {
  public:
-  static constexpr int HeadWidth = 40;
-  static constexpr int HeadHeight = 20;
-  static constexpr int RowWidth = 40;
-  static constexpr int RowHeight = 20;
-
-  ComboBoxDx(int x, int y, int listTop) : x(x), y(y), listTop(listTop) {}
-  virtual ~ComboBoxDx() = default;
-  ComboBoxDx(const ComboBoxDx&) = delete;
-  ComboBoxDx& operator=(const ComboBoxDx&) = delete;
+  DropDownSelector(int x, int y, int width, int height)
+      : x(x), y(y), width(width), height(height), listTop(y + height + 1) {}
+  virtual ~DropDownSelector() = default;
+  DropDownSelector(const DropDownSelector&) = delete;
+  DropDownSelector& operator=(const DropDownSelector&) = delete;
 
   // Replaces the item texts; the selection is kept.
   void setItems(std::vector<std::string> newItems);
 
-  // Reads the mouse: a new press on the head toggles the list, on a row of the open list picks
-  // it (calling choose), anywhere else closes the list. Does nothing when the cursor cannot
+  // A new press on the head toggles the list, on a row of the open list picks
+  // it (calling choose), anywhere else closes the list. Does nothing when the cursor could not
   // be read.
-  void update();
+  void update(const FrameInput& input);
 
   // Draws the head and, while open, the list.
   void draw() const;
@@ -45,7 +44,9 @@ class ComboBoxDx {
 
   std::int32_t x;
   std::int32_t y;
-  std::int32_t listTop;  // top edge of the first list row
+  std::int32_t width;    // of the head and of each row
+  std::int32_t height;   // of the head and of each row
+  std::int32_t listTop;  // top edge of the first list row  // top edge of the first list row
   std::vector<std::string> items;
   std::int32_t itemCount = 0;
   bool hovered = false;        // the cursor was strictly inside the head at the last update
@@ -55,17 +56,17 @@ class ComboBoxDx {
 };
 
 // A selector that shows and sets one setting of the state the ui works on.
-class SettingComboBox : public ComboBoxDx {
+class SettingComboBox : public DropDownSelector {
  public:
-  SettingComboBox(UiState& state, int x, int y, int listTop)
-      : ComboBoxDx(x, y, listTop), state_(state) {}
+  SettingComboBox(UiState& state, int x, int y, int width, int height)
+      : DropDownSelector(x, y, width, height), state_(state) {}
 
  protected:
   UiState& state_;
 };
 
-// The chain count, 1 to 8, which is the chain generator's: a pick sets it and rebuilds the
-// colour-step buttons.
+// The chain length of the settings, 1 to 8: a pick sets it, puts the step colours back to red,
+// green, blue, yellow, red, ... and rebuilds the colour-step buttons.
 class ChainNumComboBox : public SettingComboBox {
  public:
   using SettingComboBox::SettingComboBox;
@@ -73,7 +74,7 @@ class ChainNumComboBox : public SettingComboBox {
   void choose(std::int32_t item) override;
 };
 
-// The turn count, 1 to 4, which is the puzzle generator's: a pick sets the pairs per puzzle.
+// The pairs per puzzle of the settings, 1 to 4.
 class TurnNumComboBox : public SettingComboBox {
  public:
   using SettingComboBox::SettingComboBox;

@@ -7,43 +7,21 @@
 #include "ui/background_work.h"
 #include "ui/buttons.h"
 #include "ui/command_steps.h"
+#include "ui/display_steps.h"
 #include "ui/editor.h"
 #include "ui/finished_work.h"
 #include "ui/kept_lists.h"
-#include "ui/key_presses.h"
+#include "ui/key_tables.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
-#include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 namespace {
 
-constexpr int KeyChainSearch = kit::key::C;
-constexpr int KeyLinks = kit::key::U;
-constexpr int KeyPuzzleGeneration = kit::key::T;
-constexpr int KeyNextPuzzle = kit::key::N;
-constexpr int KeyPreviousPuzzle = kit::key::P;
-constexpr int KeyNextChainField = kit::key::Right;
-constexpr int KeyPreviousChainField = kit::key::Left;
-constexpr int KeyRealRules = kit::key::G;
-constexpr int KeyVaried = kit::key::V;
-constexpr int KeyOneAnswerMode = kit::key::O;
-constexpr int KeyCancel = kit::key::Escape;
-constexpr int KeySaveList = kit::key::S;
-constexpr int KeySavePicture = kit::key::I;
-constexpr int KeyPaste = kit::key::V;
-constexpr int KeyEditor = kit::key::E;
-
-// True when `key` was pressed in this frame and no work runs: the keys that start work or change
-// what it reads do nothing while it runs.
-bool pressedWhileIdle(const UiState& state, int key) {
-  return keyPressed(state, key) && !workRunning(state);
-}
-
 // Off: starts collecting the one-answer puzzles (the mode goes on with the first found), or,
 // with no chain field to collect from, says that a search comes first. On: back to the puzzles
-// made last, the first on display.
+// made last, the first on display (the puzzle on display stays when none was made).
 void switchOneAnswerMode(UiState& state) {
   if (!state.oneAnswer.on) {
     if (state.chainFields.items.empty()) {
@@ -53,62 +31,71 @@ void switchOneAnswerMode(UiState& state) {
     startOneAnswerCollection(state);
     return;
   }
-  const PuzzleOrigin listOrigin = state.puzzleOrigin;
   leaveOneAnswerMode(state);
-  state.puzzles.index = 0;
-  if (state.puzzles.showAt(0)) state.puzzleOrigin = listOrigin;
+  showPuzzleAt(state, PuzzleList::Made, 0);
 }
 
-// The command keys, each tested once, in this order; each sees what the earlier ones did.
-void runKeyCommands(UiState& state) {
-  if (pressedWhileIdle(state, KeyChainSearch)) startChainSearch(state);
-  if (keyPressed(state, KeyLinks)) printAndOpenLinks(state.chainFields.shown, shownPuzzle(state));
-  if (pressedWhileIdle(state, KeyPuzzleGeneration)) {
-    leaveOneAnswerMode(state);
-    runPuzzleGeneration(state);
+constexpr KeyCommand GeneratorKeys[] = {
+    {kit::key::C, false, "C", "連鎖を探す", [](UiState& s) { startChainSearch(s); }},
+    {kit::key::U, false, "U", "リンク", [](UiState& s) { printAndOpenLinks(s); }},
+    {kit::key::T, false, "T", "問題を作る", [](UiState& s) { runPuzzleGeneration(s); }},
+    {kit::key::N, false, "N/P", "問題", [](UiState& s) { stepPuzzle(s, +1); }},
+    {kit::key::P, false, "", "", [](UiState& s) { stepPuzzle(s, -1); }},
+    {kit::key::Right, false, "→←", "連鎖", [](UiState& s) { stepChainField(s, +1); }},
+    {kit::key::Left, false, "", "", [](UiState& s) { stepChainField(s, -1); }},
+    {kit::key::O, false, "O", "一答モード", switchOneAnswerMode},
+    {kit::key::G, false, "G", "実戦ルール",
+     [](UiState& s) { s.settings.realRules = !s.settings.realRules; }},
+    {kit::key::V, false, "V", "多彩モード",
+     [](UiState& s) { s.settings.varied = !s.settings.varied; }},
+    {kit::key::V, true, "Ctrl+V", "貼り付け", pasteFromClipboard},
+    {kit::key::Space, false, "Space", "連鎖を見る", startChainPlayback},
+    {kit::key::Enter, false, "Enter", "遊ぶ", openPlayView},
+    {kit::key::Escape, false, "Esc", "中断", cancelWork},
+    {kit::key::E, false, "E", "編集", openEditor},
+    {kit::key::S, false, "S", "一覧を保存", saveListOnDisplay},
+    {kit::key::I, false, "I", "画像を保存", savePuzzlePicture},
+};
+
+// The generator screen's widgets: a pick in the chain-count selector rebuilds the colour-step
+// buttons during its update, so the list is read afresh before each button. Once a widget has
+// started work, the widgets after it no longer answer; while work runs, only its cancel button
+// does.
+void updateWidgets(UiState& state) {
+  const FrameInput& input = state.input;
+  if (workRunning(state) && state.work.cancelButton) state.work.cancelButton->update(input);
+  if (!workRunning(state) && state.generateButton) state.generateButton->update(input);
+  if (!workRunning(state) && state.chainNumComboBox) state.chainNumComboBox->update(input);
+  if (!workRunning(state) && state.turnNumComboBox) state.turnNumComboBox->update(input);
+  for (std::size_t i = 0; i < state.colorStepButtons.size() && !workRunning(state); ++i) {
+    state.colorStepButtons[i]->update(input);
   }
-  if (keyPressed(state, KeyNextPuzzle)) browsePuzzles(state, +1);
-  if (keyPressed(state, KeyPreviousPuzzle)) browsePuzzles(state, -1);
-  if (keyPressed(state, KeyNextChainField)) state.chainFields.step(+1);
-  if (keyPressed(state, KeyPreviousChainField)) state.chainFields.step(-1);
-  if (pressedWhileIdle(state, KeyOneAnswerMode)) switchOneAnswerMode(state);
-  if (pressedWhileIdle(state, KeyRealRules)) state.realRules = !state.realRules;
-  // Ctrl+V pastes; V alone switches the varied mode.
-  if (pressedWhileIdle(state, KeyVaried) && !ctrlHeld(state)) state.varied = !state.varied;
-  if (pressedWhileIdle(state, KeyPaste) && ctrlHeld(state)) pasteFromClipboard(state);
-  if (keyPressed(state, kit::key::Space)) startChainPlayback(state);
-  if (keyPressed(state, kit::key::Enter)) openPlayView(state);
-  if (keyPressed(state, KeyCancel)) cancelWork(state);
-  if (pressedWhileIdle(state, KeyEditor)) openEditor(state);
-  if (keyPressed(state, KeySaveList)) saveListOnDisplay(state);
-  if (keyPressed(state, KeySavePicture)) savePuzzlePicture(state);
 }
 
 }  // namespace
 
-// A pick in the chain-count selector rebuilds the colour-step buttons during its update, so the
-// list is read afresh before each button. Once a widget has started work, the widgets after it
-// no longer answer; while work runs, only its cancel button does.
+std::span<const KeyCommand> generatorKeys() {
+  return GeneratorKeys;
+}
+
 void updateFrame(UiState& state) {
   expireScreenMessage(state);
   applyFinishedWork(state);
   showWorkInProgress(state);
-  if (state.playView.shown) {
-    updatePlayView(state);
-    return;
+  switch (state.screen) {
+    case Screen::PlayOverGenerator:
+    case Screen::PlayOverEditor:
+      runKeyCommands(state);
+      advancePlayView(state);
+      return;
+    case Screen::Editor:
+      updateEditor(state);
+      return;
+    case Screen::Generator:
+      updateWidgets(state);
+      runKeyCommands(state);
+      advanceChainPlayback(state);
+      refreshAnswerCount(state);
+      return;
   }
-  if (state.editor.open) {
-    updateEditor(state);
-    return;
-  }
-  if (workRunning(state) && state.work.cancelButton) state.work.cancelButton->update();
-  if (!workRunning(state) && state.generateButton) state.generateButton->update();
-  if (!workRunning(state) && state.chainNumComboBox) state.chainNumComboBox->update();
-  if (!workRunning(state) && state.turnNumComboBox) state.turnNumComboBox->update();
-  for (std::size_t i = 0; i < state.colorStepButtons.size() && !workRunning(state); ++i) {
-    state.colorStepButtons[i]->update();
-  }
-  runKeyCommands(state);
-  advanceChainPlayback(state);
-  refreshAnswerCount(state);
 }

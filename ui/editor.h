@@ -11,6 +11,7 @@
 #include "field/field.h"
 #include "puzzlegen/puzzle.h"
 #include "solver/answers.h"
+#include "ui/on_display.h"
 
 struct UiState;
 
@@ -18,13 +19,9 @@ struct UiState;
 enum class EditSubject { Puzzle, ChainField };
 
 struct Editor {
-  bool open = false;
   EditSubject subject = EditSubject::Puzzle;
   // What a left click paints: a colour, ojama, or Empty for the eraser.
   CellCode tool = Red;
-  // The mouse buttons were down at the last update: a button held on is one click.
-  bool leftWasDown = false;
-  bool rightWasDown = false;
   EditHistory history;
   DeskContents opened;  // what the desk held when it was opened, to tell what was edited
 
@@ -40,40 +37,33 @@ struct Editor {
   int answerShown = -1;
 };
 
-// The goal of a puzzle put on display by the editor or a paste, kept beside it: a puzzle without
-// an answer has no stored answer to tell its goal.
-struct EditedGoal {
-  Puzzle puzzle;
-  int goal = 0;
-};
-
-// The goal of `puzzle` as the screen shows it: the kept goal when it is the puzzle the editor
-// last put on display, else the chain its stored answer fires.
-int shownGoalOf(const UiState& state, const Puzzle& puzzle);
-
-// Opens the desk on the puzzle on display and the chain field on display, editing the puzzle.
+// E: opens the desk on the puzzle on display (with the goal it shows) and the chain field on
+// display, editing the puzzle.
 void openEditor(UiState& state);
 
-// The desk's keys and mouse, once a frame while it is open: 1-5 / 0 and the palette choose what
-// is painted, clicks paint and erase, Tab switches subject, + / - and the buttons add and remove
-// pairs, Up / Down and the buttons raise and lower the goal, Ctrl+Z / Ctrl+Y undo and redo,
-// Ctrl+V pastes, A shows the next answer, Enter plays the puzzle, U prints and opens its links,
-// Escape leaves (the edits kept on display). Then the status is brought up to date.
+// The desk's mouse and keys, once a frame while it is open: the palette, clicks that paint and
+// erase, the pair and goal buttons, then the keys of its tab's table (ui/key_tables.h); then
+// the status is brought up to date.
 void updateEditor(UiState& state);
 
 // Draws the desk in place of the generator screen.
 void drawEditor(const UiState& state);
 
-// Reads the clipboard: a puzzle link becomes the puzzle on display, a chain link or a field text
-// the chain field on display (in the editor: the puzzle or chain field edited). Text that is
-// none of these gets one console line and a message on the screen; nothing changes then.
+// Ctrl+V: reads the clipboard: a puzzle link becomes the puzzle on display, a chain link or a
+// field text the chain field on display (in the editor: the puzzle or chain field edited). Text
+// that is none of these gets one console line and the same reason on the screen; nothing
+// changes then.
 void pasteFromClipboard(UiState& state);
 
-// Puts the edited puzzle on display, its first answer (if any) as its stored answer and its goal
-// kept beside it.
-void showEditedPuzzle(UiState& state, const EditedPuzzle& edited);
+// Puts the edited puzzle on display with its goal, the rules of the settings, its first answer
+// (if any) as its stored answer, and `source` (Edited or Pasted) as where it came from.
+void showEditedPuzzle(UiState& state, const EditedPuzzle& edited, Source source);
 
 // Puts the field on display as the chain field; when it fires a chain of 1 to 8 steps of one
 // group each, the chain length and step colours are set from it, else the screen says what it
 // fires.
-void showEditedChainField(UiState& state, const Field& field);
+void showEditedChainField(UiState& state, const Field& field, Source source);
+
+// Sets the chain length and step colours from what `field` fires, when it fires 1 to 8 steps of
+// one group each; false, changing nothing, otherwise.
+bool adoptChainOf(UiState& state, const Field& field);

@@ -13,10 +13,12 @@
 #include "rules/fired_chain.h"
 #include "ui/buttons.h"
 #include "ui/command_steps.h"
+#include "ui/display_steps.h"
 #include "ui/editor.h"
 #include "ui/editor_layout.h"
-#include "ui/key_presses.h"
+#include "ui/key_tables.h"
 #include "ui/one_answer_mode.h"
+#include "ui/play_view.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -24,14 +26,14 @@ namespace layout = editor_layout;
 
 namespace {
 
-// The chain lengths the chain-count selector offers.
-constexpr int LongestSelectableChain = 8;
-
 // Applies `change` to a copy of the desk's contents and records it when it changed something;
-// any change puts the field under edit back on the screen in place of an answer shown.
-void edit(Editor& editor, const std::function<bool(DeskContents&)>& change) {
+// any change puts the field under edit back on the screen in place of an answer shown. False
+// when the change could not be made.
+bool edit(Editor& editor, const std::function<bool(DeskContents&)>& change) {
   DeskContents next = editor.history.current();
-  if (change(next) && editor.history.record(next)) editor.answerShown = -1;
+  if (!change(next)) return false;
+  if (editor.history.record(next)) editor.answerShown = -1;
+  return true;
 }
 
 // The field the clicks edit.
@@ -68,52 +70,54 @@ void clickPairs(Editor& editor, int x, int y) {
   }
 }
 
-void clickPuzzleButtons(Editor& editor, int x, int y) {
-  if (layout::AddPairButton.contains(x, y)) {
-    edit(editor, [](DeskContents& contents) { return addPair(contents.puzzle); });
+// The pair and goal changes, by key and by button alike: each says why when it cannot act.
+void addPairOrSay(UiState& state) {
+  if (!edit(state.editor, [](DeskContents& c) { return addPair(c.puzzle); })) {
+    showScreenMessage(state, "手数は4つまでです");
   }
-  if (layout::RemovePairButton.contains(x, y)) {
-    edit(editor, [](DeskContents& contents) { return removePair(contents.puzzle); });
+}
+void removePairOrSay(UiState& state) {
+  if (!edit(state.editor, [](DeskContents& c) { return removePair(c.puzzle); })) {
+    showScreenMessage(state, "手数は1つ以上です");
   }
-  if (layout::RaiseGoalButton.contains(x, y)) {
-    edit(editor, [](DeskContents& contents) { return raiseGoal(contents.puzzle); });
+}
+void raiseGoalOrSay(UiState& state) {
+  if (!edit(state.editor, [](DeskContents& c) { return raiseGoal(c.puzzle); })) {
+    showScreenMessage(state, "連鎖数はここまで: ピースの数 (4つで1連鎖) を超えられません");
   }
-  if (layout::LowerGoalButton.contains(x, y)) {
-    edit(editor, [](DeskContents& contents) { return lowerGoal(contents.puzzle); });
+}
+void lowerGoalOrSay(UiState& state) {
+  if (!edit(state.editor, [](DeskContents& c) { return lowerGoal(c.puzzle); })) {
+    showScreenMessage(state, "連鎖数は1以上です");
   }
 }
 
-// The clicks of this frame: a press that began since the last frame, even one already let go.
-void runClicks(Editor& editor) {
-  const bool leftDown = kit::leftButtonDown();
-  const bool rightDown = kit::rightButtonDown();
-  const bool left = kit::leftButtonWentDown() || (leftDown && !editor.leftWasDown);
-  const bool right = kit::rightButtonWentDown() || (rightDown && !editor.rightWasDown);
-  editor.leftWasDown = leftDown;
-  editor.rightWasDown = rightDown;
-  int x = 0;
-  int y = 0;
-  if ((!left && !right) || !kit::mousePosition(x, y)) return;
+void clickPuzzleButtons(UiState& state, int x, int y) {
+  if (layout::AddPairButton.contains(x, y)) addPairOrSay(state);
+  if (layout::RemovePairButton.contains(x, y)) removePairOrSay(state);
+  if (layout::RaiseGoalButton.contains(x, y)) raiseGoalOrSay(state);
+  if (layout::LowerGoalButton.contains(x, y)) lowerGoalOrSay(state);
+}
+
+// The clicks of this frame, as the frame's input has them.
+void runClicks(UiState& state) {
+  const FrameInput& input = state.input;
+  Editor& editor = state.editor;
+  const bool left = input.leftPressed;
+  const bool right = input.rightPressed;
+  if ((!left && !right) || !input.mouseReadable) return;
+  const int x = input.mouseX;
+  const int y = input.mouseY;
   if (left) {
     for (int entry = 0; entry < layout::PaletteEntries; ++entry) {
       if (layout::paletteBox(entry).contains(x, y)) editor.tool = layout::PaletteTools[entry];
     }
     if (editor.subject == EditSubject::Puzzle) {
       clickPairs(editor, x, y);
-      clickPuzzleButtons(editor, x, y);
+      clickPuzzleButtons(state, x, y);
     }
   }
   paintAt(editor, x, y, right);
-}
-
-// The chosen tool by key: 1-5 the colours and ojama, 0 the eraser.
-void chooseToolByKey(const UiState& state, Editor& editor) {
-  constexpr int Keys[layout::PaletteEntries] = {kit::key::Digit1, kit::key::Digit2,
-                                                kit::key::Digit3, kit::key::Digit4,
-                                                kit::key::Digit5, kit::key::Digit0};
-  for (int entry = 0; entry < layout::PaletteEntries; ++entry) {
-    if (keyPressed(state, Keys[entry])) editor.tool = layout::PaletteTools[entry];
-  }
 }
 
 // The next answer on the field, after the last the field under edit again; the answers are
@@ -123,25 +127,24 @@ void showNextAnswer(UiState& state) {
   const EditedPuzzle& puzzle = editor.history.current().puzzle;
   if (editor.answerShown < 0) {
     editor.answers = state.answerSolver->findAnswers(puzzle.start, puzzle.pairs, puzzle.goal,
-                                                     RuleSet{state.realRules});
+                                                     RuleSet{state.settings.realRules});
   }
   const int count = static_cast<int>(editor.answers.list.size());
   editor.answerShown = editor.answerShown + 1 < count ? editor.answerShown + 1 : -1;
 }
 
-// Opens the play view on the edited puzzle, played by the rules of the moment.
+// Opens the play view on the edited puzzle, played by the rules of the settings.
 void playEditedPuzzle(UiState& state) {
   const EditedPuzzle& edited = state.editor.history.current().puzzle;
-  state.chainPlayback.stop();
-  state.playView.session =
-      PlaySession(PlayPuzzle{edited.start, edited.pairs, edited.goal, RuleSet{state.realRules}});
-  state.playView.shown = true;
+  playOverEditor(state, PlayPuzzle{edited.start, edited.pairs, edited.goal,
+                                   RuleSet{state.settings.realRules}});
 }
 
-// The edited puzzle as a puzzle of the program, its first answer stored.
+// The edited puzzle as a puzzle of the program, its first answer stored (none when it has
+// none).
 Puzzle puzzleWithFirstAnswer(UiState& state, const EditedPuzzle& edited) {
   const Answers answers = state.answerSolver->findAnswers(edited.start, edited.pairs, edited.goal,
-                                                          RuleSet{state.realRules});
+                                                          RuleSet{state.settings.realRules});
   return puzzleOfEdited(edited, answers.list.empty() ? Answer{} : answers.list.front());
 }
 
@@ -149,102 +152,130 @@ Puzzle puzzleWithFirstAnswer(UiState& state, const EditedPuzzle& edited) {
 void refreshStatus(UiState& state) {
   Editor& editor = state.editor;
   const EditedPuzzle& puzzle = editor.history.current().puzzle;
-  if (editor.hasStatus && editor.counted == puzzle && editor.countedRealRules == state.realRules) {
+  const bool realRules = state.settings.realRules;
+  if (editor.hasStatus && editor.counted == puzzle && editor.countedRealRules == realRules) {
     return;
   }
-  editor.status = puzzleStatus(*state.answerSolver, puzzle, RuleSet{state.realRules});
+  editor.status = puzzleStatus(*state.answerSolver, puzzle, RuleSet{realRules});
   editor.counted = puzzle;
-  editor.countedRealRules = state.realRules;
+  editor.countedRealRules = realRules;
   editor.hasStatus = true;
 }
 
-// Leaves the desk: what was edited goes on display, and the console gets the answer count.
+// Escape: leaves the desk: what was edited goes on display, and the console gets the answer
+// count.
 void leaveEditor(UiState& state) {
   Editor& editor = state.editor;
   refreshStatus(state);
   const DeskContents& now = editor.history.current();
-  if (!(now.puzzle == editor.opened.puzzle)) showEditedPuzzle(state, now.puzzle);
-  if (!(now.chainField == editor.opened.chainField)) showEditedChainField(state, now.chainField);
+  if (!(now.puzzle == editor.opened.puzzle)) showEditedPuzzle(state, now.puzzle, Source::Edited);
+  if (!(now.chainField == editor.opened.chainField)) {
+    showEditedChainField(state, now.chainField, Source::Edited);
+  }
   std::cout << ">編集 答え " << editor.status.count << "通り\n" << std::flush;
-  editor.open = false;
+  state.screen = Screen::Generator;
 }
 
-void runKeys(UiState& state) {
+void switchTab(UiState& state) {
   Editor& editor = state.editor;
-  chooseToolByKey(state, editor);
-  const bool ctrl = ctrlHeld(state);
-  if (keyPressed(state, kit::key::Tab)) {
-    editor.subject =
-        editor.subject == EditSubject::Puzzle ? EditSubject::ChainField : EditSubject::Puzzle;
-    editor.answerShown = -1;
-  }
-  if (ctrl && keyPressed(state, kit::key::Z) && editor.history.undo()) editor.answerShown = -1;
-  if (ctrl && keyPressed(state, kit::key::Y) && editor.history.redo()) editor.answerShown = -1;
-  if (ctrl && keyPressed(state, kit::key::V)) pasteFromClipboard(state);
-  if (editor.subject == EditSubject::Puzzle) {
-    if (keyPressed(state, kit::key::Equals)) {
-      edit(editor, [](DeskContents& contents) { return addPair(contents.puzzle); });
-    }
-    if (keyPressed(state, kit::key::Minus)) {
-      edit(editor, [](DeskContents& contents) { return removePair(contents.puzzle); });
-    }
-    if (keyPressed(state, kit::key::Up)) {
-      edit(editor, [](DeskContents& contents) { return raiseGoal(contents.puzzle); });
-    }
-    if (keyPressed(state, kit::key::Down)) {
-      edit(editor, [](DeskContents& contents) { return lowerGoal(contents.puzzle); });
-    }
-    refreshStatus(state);
-    if (keyPressed(state, kit::key::A)) showNextAnswer(state);
-    if (keyPressed(state, kit::key::Enter)) playEditedPuzzle(state);
-  }
-  if (keyPressed(state, kit::key::U)) {
-    const DeskContents& now = editor.history.current();
-    printAndOpenLinks(now.chainField, puzzleWithFirstAnswer(state, now.puzzle));
-  }
-  if (keyPressed(state, kit::key::Escape)) leaveEditor(state);
+  editor.subject =
+      editor.subject == EditSubject::Puzzle ? EditSubject::ChainField : EditSubject::Puzzle;
+  editor.answerShown = -1;
 }
+
+void undo(UiState& state) {
+  if (state.editor.history.undo()) state.editor.answerShown = -1;
+}
+void redo(UiState& state) {
+  if (state.editor.history.redo()) state.editor.answerShown = -1;
+}
+
+void printEditedLinks(UiState& state) {
+  const DeskContents& now = state.editor.history.current();
+  printAndOpenLinks(state, now.chainField, puzzleWithFirstAnswer(state, now.puzzle));
+}
+
+template <int Entry>
+void chooseTool(UiState& state) {
+  state.editor.tool = layout::PaletteTools[Entry];
+}
+
+// The keys both tabs take, then each tab's own.
+#define KWIZBLIB_EDITOR_COMMON_KEYS                             \
+  {kit::key::Digit1, false, "1-5", "色", chooseTool<0>},        \
+      {kit::key::Digit2, false, "", "", chooseTool<1>},         \
+      {kit::key::Digit3, false, "", "", chooseTool<2>},         \
+      {kit::key::Digit4, false, "", "", chooseTool<3>},         \
+      {kit::key::Digit5, false, "", "", chooseTool<4>},         \
+      {kit::key::Digit0, false, "0", "消す", chooseTool<5>},    \
+      {kit::key::Tab, false, "Tab", "問題/連鎖", switchTab},    \
+      {kit::key::Z, true, "Ctrl+Z", "戻す", undo},              \
+      {kit::key::Y, true, "Ctrl+Y", "やり直す", redo}, {        \
+    kit::key::V, true, "Ctrl+V", "貼り付け", pasteFromClipboard \
+  }
+
+constexpr KeyCommand PuzzleTabKeys[] = {
+    KWIZBLIB_EDITOR_COMMON_KEYS,
+    {kit::key::Equals, false, "+/-", "手数", addPairOrSay},
+    {kit::key::Minus, false, "", "", removePairOrSay},
+    {kit::key::Up, false, "↑↓", "連鎖数", raiseGoalOrSay},
+    {kit::key::Down, false, "", "", lowerGoalOrSay},
+    {kit::key::A, false, "A", "答え", showNextAnswer},
+    {kit::key::Enter, false, "Enter", "遊ぶ", playEditedPuzzle},
+    {kit::key::U, false, "U", "リンク", printEditedLinks},
+    {kit::key::Escape, false, "Esc", "編集を終える", leaveEditor},
+};
+
+constexpr KeyCommand ChainTabKeys[] = {
+    KWIZBLIB_EDITOR_COMMON_KEYS,
+    {kit::key::U, false, "U", "リンク", printEditedLinks},
+    {kit::key::Escape, false, "Esc", "編集を終える", leaveEditor},
+};
+
+#undef KWIZBLIB_EDITOR_COMMON_KEYS
 
 }  // namespace
 
-int shownGoalOf(const UiState& state, const Puzzle& puzzle) {
-  if (state.editedGoal && state.editedGoal->puzzle == puzzle) return state.editedGoal->goal;
-  return puzzleGoal(puzzle);
+std::span<const KeyCommand> editorPuzzleKeys() {
+  return PuzzleTabKeys;
+}
+
+std::span<const KeyCommand> editorChainKeys() {
+  return ChainTabKeys;
 }
 
 void openEditor(UiState& state) {
-  const Puzzle& puzzle = shownPuzzle(state);
-  DeskContents contents{editedPuzzleOf(puzzle), state.chainFields.shown};
-  if (puzzle.pairCount() > 0) {
-    contents.puzzle.goal =
-        std::clamp(shownGoalOf(state, puzzle), 1, highestEditedGoal(contents.puzzle));
+  const PuzzleShown& shown = state.display.puzzle;
+  DeskContents contents{editedPuzzleOf(shown.puzzle), shownChainField(state)};
+  if (shown.shown()) {
+    contents.puzzle.goal = std::clamp(shown.goal, 1, highestEditedGoal(contents.puzzle));
   }
   Editor& editor = state.editor;
   const CellCode tool = editor.tool;
   editor = Editor{};
   editor.tool = tool;
-  editor.open = true;
   editor.history = EditHistory(contents);
   editor.opened = contents;
+  state.screen = Screen::Editor;
   state.chainPlayback.stop();
   refreshStatus(state);
 }
 
 void updateEditor(UiState& state) {
-  runClicks(state.editor);
-  runKeys(state);
-  if (state.editor.open) refreshStatus(state);
+  runClicks(state);
+  runKeyCommands(state);
+  if (editorOpen(state.screen)) refreshStatus(state);
 }
 
 void pasteFromClipboard(UiState& state) {
   const PastedText pasted = readPastedText(kit::clipboardText());
   if (pasted.kind == PastedKind::Nothing) {
     std::cout << ">貼り付けできません: " << pasted.error << '\n' << std::flush;
-    showScreenMessage(state, "貼り付け: 問題リンク・連鎖リンク・78文字の盤面のみ");
+    showScreenMessage(state, "貼り付けできません: " + pasted.error);
     return;
   }
   Editor& editor = state.editor;
-  if (editor.open) {
+  if (editorOpen(state.screen)) {
     editor.subject =
         pasted.kind == PastedKind::Puzzle ? EditSubject::Puzzle : EditSubject::ChainField;
     edit(editor, [&pasted](DeskContents& contents) {
@@ -258,33 +289,38 @@ void pasteFromClipboard(UiState& state) {
     return;
   }
   if (pasted.kind == PastedKind::Puzzle) {
-    showEditedPuzzle(state, pasted.puzzle);
+    showEditedPuzzle(state, pasted.puzzle, Source::Pasted);
   } else {
-    showEditedChainField(state, pasted.field);
+    showEditedChainField(state, pasted.field, Source::Pasted);
   }
 }
 
-void showEditedPuzzle(UiState& state, const EditedPuzzle& edited) {
+void showEditedPuzzle(UiState& state, const EditedPuzzle& edited, Source source) {
   const Puzzle puzzle = puzzleWithFirstAnswer(state, edited);
   leaveOneAnswerMode(state);
-  state.puzzles.shown = puzzle;
-  state.editedGoal = EditedGoal{puzzle, edited.goal};
+  showOwnPuzzle(state, puzzle, edited.goal, state.settings.realRules, source);
 }
 
-void showEditedChainField(UiState& state, const Field& field) {
-  state.chainFields.shown = field;
+bool adoptChainOf(UiState& state, const Field& field) {
+  const FiredChain chain = firedChain(field);
+  if (chain.length() == 0 || chain.length() > LongestSelectableChain || !chain.oneGroupPerStep()) {
+    return false;
+  }
+  state.settings.chainLength = chain.length();
+  rebuildColorStepButtons(state);
+  const std::vector<CellCode> colors = chain.stepColors();
+  std::copy(colors.begin(), colors.end(), state.settings.stepColors.begin());
+  return true;
+}
+
+void showEditedChainField(UiState& state, const Field& field, Source source) {
+  showOwnChainField(state, field, source);
+  if (adoptChainOf(state, field)) return;
   const FiredChain chain = firedChain(field);
   if (chain.length() == 0) {
     showScreenMessage(state, "この連鎖の盤面は連鎖しません");
     return;
   }
-  if (chain.length() > LongestSelectableChain || !chain.oneGroupPerStep()) {
-    showScreenMessage(state, "色の段で表せない連鎖: " + std::to_string(chain.length()) + "連鎖 " +
-                                 firedChainText(chain));
-    return;
-  }
-  state.chainGenerator.chainCount = chain.length();
-  rebuildColorStepButtons(state);
-  const std::vector<CellCode> colors = chain.stepColors();
-  std::copy(colors.begin(), colors.end(), state.chainGenerator.stepColors.begin());
+  showScreenMessage(state, "色の段で表せない連鎖: " + std::to_string(chain.length()) + "連鎖 " +
+                               firedChainText(chain));
 }

@@ -2,14 +2,19 @@
 // the goal with their buttons, the live status and the keys.
 
 #include <string>
+#include <vector>
 
 #include "field/pair_landing.h"
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
 #include "picture/screen_colors.h"
 #include "rules/fired_chain.h"
+#include "ui/command_steps.h"
 #include "ui/editor.h"
 #include "ui/editor_layout.h"
+#include "ui/fitted_text.h"
+#include "ui/key_tables.h"
+#include "ui/main_layout.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -102,6 +107,7 @@ void drawStatus(const PuzzleStatus& status) {
       break;
     case PuzzleStatusKind::StartHoldsGroup:
       kit::drawText(layout::TextX, layout::StatusY, "初めから4つ消える組があります", WarningOrange);
+      drawCount(layout::SecondStatusY, status.count);
       break;
     case PuzzleStatusKind::PiecesOffGoal:
       drawCount(layout::StatusY, status.count);
@@ -120,9 +126,10 @@ void drawAnswerShown(const Editor& editor) {
     if (!placements.empty()) placements += ',';
     placements += std::to_string(placement.column) + ':' + std::to_string(placement.rotation);
   }
-  kit::drawFormattedText(layout::TextX, layout::AnswerY, HighlightYellow, "答え %d/%d: %s",
-                         editor.answerShown + 1, static_cast<int>(editor.answers.list.size()),
-                         placements.c_str());
+  const std::string text = "答え " + std::to_string(editor.answerShown + 1) + "/" +
+                           std::to_string(editor.answers.list.size()) + ": " + placements;
+  drawFittedText(layout::TextX, layout::AnswerY, layout::TextWidth, 1, layout::HelpStep, text,
+                 HighlightYellow);
 }
 
 // What the chain field fires: "3連鎖: R,G,B", or that it fires none.
@@ -132,20 +139,31 @@ void drawFiredChain(const Field& field) {
     kit::drawText(layout::TextX, layout::PairTop, "連鎖しません", White);
     return;
   }
-  kit::drawFormattedText(layout::TextX, layout::PairTop, White, "%d連鎖: %s", chain.length(),
-                         firedChainText(chain).c_str());
+  const std::string text = std::to_string(chain.length()) + "連鎖: " + firedChainText(chain);
+  drawFittedText(layout::TextX, layout::PairTop, layout::TextWidth, 1, layout::HelpStep, text,
+                 White);
   if (!chain.oneGroupPerStep()) {
     kit::drawText(layout::TextX, layout::PairTop + 22, "同時に消える組があります", WarningOrange);
   }
 }
 
-constexpr const char* HelpLines[] = {
-    "1-5 色  0 消す  左クリック 塗る  右 消す",
-    "Tab 問題/連鎖  +/- 手数  ↑↓ 連鎖数",
-    "A 答え  Enter 遊ぶ  U リンク",
-    "Ctrl+Z 戻す  Ctrl+Y やり直す",
-    "Ctrl+V 貼り付け  Esc 編集を終える",
-};
+// While the puzzle holds ojama: a link cannot carry them, so U gives none; the cells named.
+void drawOjamaWarning(const EditedPuzzle& puzzle) {
+  const std::string cells = ojamaCellsText(puzzle.start);
+  if (cells.empty()) return;
+  drawFittedText(layout::TextX, layout::OjamaWarningY, layout::TextWidth, 2, layout::OjamaLineStep,
+                 "おじゃまはリンクに載りません: " + cells, WarningOrange);
+}
+
+// The keys of the tab, as its table lists them, after the mouse's.
+void drawKeyHelp(KeyMode mode) {
+  kit::drawText(layout::HelpX, layout::HelpY, "左クリック 塗る  右クリック 消す", White);
+  const std::vector<std::string> lines = keyHelpLines(mode, layout::HelpWidth, kit::textWidth);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    kit::drawText(layout::HelpX, layout::HelpY + layout::HelpStep * static_cast<int>(i + 1),
+                  lines[i], White);
+  }
+}
 
 }  // namespace
 
@@ -163,12 +181,13 @@ void drawEditor(const UiState& state) {
     drawGoal(contents.puzzle);
     drawStatus(editor.status);
     drawAnswerShown(editor);
+    drawOjamaWarning(contents.puzzle);
   } else {
     drawFiredChain(contents.chainField);
   }
-  for (int i = 0; i < static_cast<int>(std::size(HelpLines)); ++i) {
-    kit::drawText(layout::HelpX, layout::HelpY + layout::HelpStep * i, HelpLines[i], White);
+  drawKeyHelp(puzzle ? KeyMode::EditorPuzzle : KeyMode::EditorChain);
+  if (state.settings.realRules) {
+    kit::drawText(main_layout::ModeLabelX, main_layout::RealRulesLabelY, "実戦ルール", White);
   }
-  if (state.realRules) kit::drawText(520, 12, "実戦ルール", White);
   drawScreenMessage(state);
 }

@@ -51,9 +51,16 @@ inline constexpr int GoalY = 152;
 inline constexpr int StatusY = 185;
 inline constexpr int SecondStatusY = 207;
 inline constexpr int AnswerY = 235;
+inline constexpr int OjamaWarningY = 256;  // two lines, OjamaLineStep apart
+inline constexpr int OjamaLineStep = 17;
+// How wide those lines may run: to the window's right edge, less a margin.
+inline constexpr int TextWidth = 640 - TextX - 6;
+
+// The key help, made from the tab's key table, under the palette.
 inline constexpr int HelpX = 250;
-inline constexpr int HelpY = 290;
+inline constexpr int HelpY = 296;
 inline constexpr int HelpStep = 22;
+inline constexpr int HelpWidth = 640 - HelpX - 6;
 
 // The cell of the field under edit at a screen point, or nothing outside the field.
 struct CellPlace {

@@ -4,37 +4,27 @@
 // it finds them. Each runs on the frame thread, whether the work ran on the worker or on this
 // thread.
 
-#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "field/field.h"
 #include "puzzlegen/puzzle.h"
-#include "ui/one_answer_feed.h"
+#include "ui/on_display.h"
 
+class OneAnswerFeed;
 struct UiState;
 
-// When the chain generator's last run found fields, they replace the list, the first is put on
-// display and the one-answer mode is left; when it found none, the screen says so and the list
-// and the display stay.
-void showChainSearchResults(UiState& state);
+// When a search found fields (the random source as the search left it), they replace the list,
+// the random source is kept with them for the collections of the list, the first is put on
+// display and the one-answer mode is left; when it found none, the screen says so and the list and
+// the display stay.
+void showChainSearchResults(UiState& state, std::vector<Field> found);
 
-// The puzzle generator's puzzles become the puzzle list, the first on display, and the
-// one-answer mode is left.
-void showGeneratedPuzzles(UiState& state);
+// Puzzles made from `madeFrom` under the given rules become the puzzle list, the first on
+// display, and the one-answer mode is left.
+void showGeneratedPuzzles(UiState& state, std::vector<Puzzle> made, const ChainFieldShown& madeFrom,
+                          bool realRules);
 
-// After a generation that made nothing: the puzzle list is emptied, the puzzle on display stays
-// and the screen says so: with no chain field to make puzzles from, that a search comes first
+// After a generation that made nothing: lists and display stay, and the screen says `why`
 // (unless a search in this same frame already said it found nothing).
-void showNoPuzzlesMade(UiState& state);
-
-// The one-answer puzzles `feed` holds past those the mode lists are added to its list, in the
-// order found. With the first of them the mode goes on and shows it with its chain field; later
-// ones leave the puzzle on display as it is.
-void showOneAnswerPuzzlesFound(UiState& state, const OneAnswerFeed& feed);
-
-// After a collection that ran to its end: its last puzzles are listed as above; when it found
-// none, the mode stays off, the display stays, and the screen says what to change.
-void endOneAnswerCollection(UiState& state, const OneAnswerFeed& feed);
-
-// After a collection that was stopped: the mode is off, the puzzles made last are on display
-// again, and so is the chain field at `chainIndexBefore` when the mode had moved it.
-void dropOneAnswerCollection(UiState& state, std::int32_t chainIndexBefore);
+void showNoPuzzlesMade(UiState& state, const std::string& why);

@@ -6,9 +6,12 @@
 #include "picture/puzzle_drawing.h"
 #include "picture/screen_colors.h"
 #include "ui/answer_count.h"
+#include "ui/background_work.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/display_steps.h"
 #include "ui/editor.h"
+#include "ui/main_layout.h"
 #include "ui/play_view.h"
 #include "ui/puzzle_caption_drawing.h"
 #include "ui/screen_message.h"
@@ -17,46 +20,49 @@
 
 namespace {
 
-// The puzzle on display: its goal's corner, above its pairs and its field.
-constexpr int PuzzleX = 480;
-constexpr int PuzzleY = 100;
-// The real-rules mode's label, at the top right.
-constexpr int RealRulesLabelX = 520;
-constexpr int RealRulesLabelY = 12;
+// The colour steps: a number and a button each. While work runs the panel takes their place.
+void drawColorSteps(const UiState& state) {
+  if (workRunning(state)) return;
+  for (const std::unique_ptr<PushButton>& button : state.colorStepButtons) button->draw();
+  for (int i = 0; i < state.settings.chainLength; ++i) {
+    kit::drawFormattedText(main_layout::StepNumberX, main_layout::stepButtonBox(i).y, White, "%d.",
+                           i + 1);
+  }
+}
 
 }  // namespace
 
 void drawFrame(const UiState& state) {
-  if (state.playView.shown) {
+  if (playViewShown(state.screen)) {
     drawPlayView(state);
     return;
   }
-  if (state.editor.open) {
+  if (editorOpen(state.screen)) {
     drawEditor(state);
     return;
   }
   drawChainFieldArea(state);
-  kit::drawFormattedText(250, 430, White, "%d/%d", state.chainFields.index,
-                         state.chainFields.size());
-  for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) button->draw();
+  kit::drawText(main_layout::ChainCounterX, main_layout::ChainCounterY, chainFieldCounter(state),
+                White);
+  drawColorSteps(state);
   if (state.turnNumComboBox) state.turnNumComboBox->drawHead();
   if (state.chainNumComboBox) state.chainNumComboBox->drawHead();
-  kit::drawText(300, 50, "KwizBlib設定", White);
-  kit::drawText(350, 82, "連鎖するべし", White);
-  for (int i = 1; i <= state.chainGenerator.chainCount; ++i) {
-    kit::drawFormattedText(300, 110 + 20 * (i - 1), White, "%d.", i);
-  }
-  kit::drawText(350, 282, "手問題を作成", White);
-  const BrowsedList<Puzzle>& puzzles = browsedPuzzles(state);
-  // The goal is read off the puzzle itself, whichever list it was browsed from, or is the one
-  // the editor kept with it.
-  ShownPuzzle shown = shownPuzzleOf(puzzles.shown);
-  shown.goal = shownGoalOf(state, puzzles.shown);
-  drawPuzzle(state.images, PuzzleX, PuzzleY, shown);
-  // The place and size of the list browsed: the one-answer list while that mode is on.
-  kit::drawFormattedText(400, 430, White, "%d/%d", puzzles.index, puzzles.size());
+  kit::drawText(main_layout::SettingsHeadingX, main_layout::SettingsHeadingY, "KwizBlib設定",
+                White);
+  kit::drawText(main_layout::ChainLengthLabelX, main_layout::ChainLengthLabelY, "連鎖するべし",
+                White);
+  kit::drawText(main_layout::PairsLabelX, main_layout::PairsLabelY, "手問題を作成", White);
+  // The puzzle with the goal its record carries, whatever list it came from.
+  const PuzzleShown& shown = state.display.puzzle;
+  ShownPuzzle drawn = shownPuzzleOf(shown.puzzle);
+  drawn.goal = shown.goal;
+  drawPuzzle(state.images, main_layout::PuzzleX, main_layout::PuzzleY, drawn);
+  kit::drawText(main_layout::PuzzleCounterX, main_layout::PuzzleCounterY, puzzleCounter(state),
+                White);
   if (state.generateButton) state.generateButton->draw();
-  if (state.realRules) kit::drawText(RealRulesLabelX, RealRulesLabelY, "実戦ルール", White);
+  if (state.settings.realRules) {
+    kit::drawText(main_layout::ModeLabelX, main_layout::RealRulesLabelY, "実戦ルール", White);
+  }
   drawPuzzleCaption(state);
   drawAnswerCount(state);
   drawModeMarks(state);

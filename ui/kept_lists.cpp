@@ -13,8 +13,9 @@
 #include "puzzlegen/puzzle_goal.h"
 #include "startup/kept_folders.h"
 #include "text/shown_text.h"
+#include "ui/display_steps.h"
+#include "ui/editor.h"
 #include "ui/one_answer_mode.h"
-#include "ui/puzzle_origin.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
@@ -24,7 +25,10 @@ namespace {
 // list, or the one its answer builds when the list no longer holds it.
 Field oneAnswerChainField(const UiState& state, std::size_t i) {
   const std::int32_t index = state.oneAnswer.chainIndices[i];
-  if (state.chainFields.has(index)) return state.chainFields.items[static_cast<std::size_t>(index)];
+  if (state.oneAnswer.chainFieldsGeneration == state.chainFields.generation &&
+      state.chainFields.has(index)) {
+    return state.chainFields.items[static_cast<std::size_t>(index)];
+  }
   return answeredChainField(state.oneAnswer.puzzles.items[i]).value_or(Field{});
 }
 
@@ -70,7 +74,8 @@ bool readKeptListFile(const std::string& path, KeptList& list, std::string& erro
 
 KeptList listOnDisplay(const UiState& state) {
   KeptList list;
-  if (state.oneAnswer.on) {
+  const PuzzleShown& puzzle = state.display.puzzle;
+  if (puzzleInList(state) && puzzle.list == PuzzleList::OneAnswer) {
     list.kind = ListKind::CollectedPuzzles;
     list.puzzles = state.oneAnswer.puzzles.items;
     for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
@@ -79,7 +84,7 @@ KeptList listOnDisplay(const UiState& state) {
       // The designer's puzzles: their lines say the extra pieces, as collect --design's do.
       list.extraPieces.push_back(piecesBeyond(list.chainFields.back(), list.puzzles[i]));
     }
-  } else if (!state.puzzles.items.empty()) {
+  } else if (puzzleInList(state)) {
     list.kind = ListKind::Puzzles;
     list.puzzles = state.puzzles.items;
   } else {
@@ -100,20 +105,25 @@ std::string keptListRefusal(const KeptList& list) {
          std::to_string(*fault);
 }
 
+// The chain selector and the colour steps follow the chain fields opened, as they would have
+// been set for the search that found them.
 void showKeptList(UiState& state, const KeptList& list) {
   leaveOneAnswerMode(state);
-  state.puzzles = BrowsedList<Puzzle>{};
-  state.puzzleOrigin = PuzzleOrigin{};
+  state.chainFieldsRandom = state.random;
   switch (list.kind) {
     case ListKind::ChainFields:
-      state.chainFields.replace(list.chainFields);
-      return;
+      state.chainFields.replace(list.chainFields, Source::Opened);
+      showChainFieldAt(state, 0);
+      break;
     case ListKind::Puzzles: {
       const std::optional<Field> chainField = answeredChainField(list.puzzles.front());
-      state.chainFields.replace({chainField.value_or(Field{})});
-      state.puzzles.replace(list.puzzles);
-      notePuzzleOrigin(state);
-      return;
+      state.chainFields.replace({chainField.value_or(Field{})}, Source::Opened);
+      showChainFieldAt(state, 0);
+      state.puzzles.replace(list.puzzles, Source::Opened);
+      state.puzzlesMadeFrom = state.display.chainField;
+      state.puzzlesRealRules = state.settings.realRules;
+      showPuzzleAt(state, PuzzleList::Made, 0);
+      break;
     }
     case ListKind::CollectedPuzzles: {
       std::vector<Field> distinct;
@@ -123,14 +133,16 @@ void showKeptList(UiState& state, const KeptList& list) {
         mode.chainIndices.push_back(static_cast<std::int32_t>(found - distinct.begin()));
         if (found == distinct.end()) distinct.push_back(field);
       }
-      state.chainFields.replace(distinct);
-      mode.puzzles.items = list.puzzles;
+      state.chainFields.replace(distinct, Source::Opened);
+      mode.chainFieldsGeneration = state.chainFields.generation;
+      mode.puzzles.replace(list.puzzles, Source::Opened);
       mode.countedHere = false;
       mode.on = true;
-      showOneAnswerPuzzle(state, 0);
-      return;
+      showPuzzleAt(state, PuzzleList::OneAnswer, 0);
+      break;
     }
   }
+  adoptChainOf(state, shownChainField(state));
 }
 
 void saveListOnDisplay(UiState& state) {
@@ -150,13 +162,15 @@ void saveListOnDisplay(UiState& state) {
 }
 
 void savePuzzlePicture(UiState& state) {
-  const Puzzle& puzzle = shownPuzzle(state);
-  if (puzzle.pairCount() == 0) {
+  const PuzzleShown& shown = state.display.puzzle;
+  if (!shown.shown()) {
     sayNotSaved(state, "no puzzle on display yet (make puzzles with T first)");
     return;
   }
-  const std::unique_ptr<kit::Canvas> picture =
-      puzzlePicture(state.images, shownPuzzleOf(puzzle), 1);
+  // The goal the screen shows: the record's, for an edited puzzle as for one of a list.
+  ShownPuzzle drawn = shownPuzzleOf(shown.puzzle);
+  drawn.goal = shown.goal;
+  const std::unique_ptr<kit::Canvas> picture = puzzlePicture(state.images, drawn, 1);
   std::string png;
   std::string error;
   const std::string path = picture->encodePng(png, error)

@@ -9,8 +9,9 @@
 
 struct UiState;
 
-// The list on display: the one-answer puzzles while that mode is on (as collect --design lines,
-// each with its chain field, one answer and its extra pieces), else the puzzles made last, else the
+// The list on display: the list the puzzle on display belongs to (the one-answer puzzles as
+// collect --design lines, each with its chain field, one answer and its extra pieces; or the
+// puzzles made last), else the
 // chain fields of the last search. A list with no entries when there is nothing yet.
 KeptList listOnDisplay(const UiState& state);
 

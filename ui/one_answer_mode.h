@@ -18,6 +18,8 @@ struct OneAnswerMode {
   BrowsedList<Puzzle> puzzles;
   // Entry i: the place in the chain field list of the chain field puzzle i was made from.
   std::vector<std::int32_t> chainIndices;
+  // Which chain field list those places are in.
+  std::uint32_t chainFieldsGeneration = 0;
   // The rules the puzzles were found to have one answer under.
   bool realRules = false;
   // False for a list opened from a file: its counts were made under rules the window cannot
@@ -25,12 +27,6 @@ struct OneAnswerMode {
   bool countedHere = true;
 };
 
-// Shows the one-answer puzzle at `index` with its chain field. Nothing when there is no such
-// puzzle.
-void showOneAnswerPuzzle(UiState& state, int index);
-
-// Moves along the puzzle list of the current mode by `step`, when that entry exists.
-void browsePuzzles(UiState& state, int step);
-
-// Turns the mode off, keeping what is on display (and where that puzzle came from).
+// Turns the mode off and empties its list, keeping what is on display (no longer counted as the
+// list's); N and P browse the puzzles made last again.
 void leaveOneAnswerMode(UiState& state);

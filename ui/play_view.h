@@ -6,26 +6,28 @@
 
 struct UiState;
 
-// The play view, shown instead of the generator screen after Enter, and the game played in it.
+// The game played in the play view, shown over the generator screen or the editor.
 struct PlayView {
-  bool shown = false;
   PlaySession session;
 };
 
-// Opens the play view on the puzzle on display, from its first pair. Without a puzzle on display
-// (none made yet), says so on the screen and prints ">問題なし"; the view stays closed.
+// Enter: opens the play view on the puzzle on display, from its first pair, with the goal and
+// the rules its record carries. Without a puzzle on display, says on the screen what to do first
+// (C with no chain field yet, else T) and prints ">問題なし"; the view stays closed.
 void openPlayView(UiState& state);
 
-// The play view's keys and clock, once a frame while it is shown: Left / Right move, X / Z
-// turn, Down drops, Backspace takes back, R restarts, A plays an answer, Escape leaves. Prints
-// ">クリア N連鎖" or ">失敗 N連鎖" when the last pair's turn has settled.
-void updatePlayView(UiState& state);
+// Opens the play view over the editor on `puzzle`.
+void playOverEditor(UiState& state, PlayPuzzle puzzle);
+
+// The play view's clock, once a frame while it is shown. Prints ">クリア N連鎖" or ">失敗 N連鎖"
+// when the last pair's turn has settled.
+void advancePlayView(UiState& state);
 
 // Draws the play view: the field with the current pair and its ghost, the goal, the pairs to
-// come, the chain counter and the result.
+// come, the chain counter, the result and the keys.
 void drawPlayView(const UiState& state);
 
-// Starts watching the chain of the chain field on display.
+// Space: starts watching the chain of the chain field on display.
 void startChainPlayback(UiState& state);
 
 // Runs the watched chain up to the kit clock; it ends by itself, or when another chain field

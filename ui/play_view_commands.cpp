@@ -3,17 +3,12 @@
 
 #include "kit/kit.h"
 #include "play/play_session.h"
-#include "ui/editor.h"
+#include "ui/key_tables.h"
 #include "ui/play_view.h"
 #include "ui/screen_message.h"
 #include "ui/ui_state.h"
 
 namespace {
-
-// True in the first frame a key is seen down; holding it does not repeat.
-bool pressed(const UiState& state, int key) {
-  return state.keyCounts[key] == 1;
-}
 
 // The console line of a decided game: ">クリア 4連鎖" or ">失敗 2連鎖".
 void printResult(const PlaySession& session) {
@@ -21,48 +16,69 @@ void printResult(const PlaySession& session) {
   std::cout << '>' << word << ' ' << session.longestChain() << "連鎖\n" << std::flush;
 }
 
+PlaySession& session(UiState& state) {
+  return state.playView.session;
+}
+
+// Escape: back to the screen the view was opened over.
+void leavePlayView(UiState& state) {
+  state.screen = state.screen == Screen::PlayOverEditor ? Screen::Editor : Screen::Generator;
+}
+
+constexpr KeyCommand PlayKeys[] = {
+    {kit::key::Escape, false, "Esc", "戻る", leavePlayView},
+    {kit::key::R, false, "R", "最初から", [](UiState& s) { session(s).restart(); }},
+    {kit::key::A, false, "A", "答え",
+     [](UiState& s) { session(s).playNextAnswer(kit::nowMilliseconds()); }},
+    {kit::key::Backspace, false, "BS", "一手戻す", [](UiState& s) { session(s).takeBack(); }},
+    {kit::key::Left, false, "←→", "移動", [](UiState& s) { session(s).moveLeft(); }},
+    {kit::key::Right, false, "", "", [](UiState& s) { session(s).moveRight(); }},
+    {kit::key::X, false, "X/Z", "回転", [](UiState& s) { session(s).turnClockwise(); }},
+    {kit::key::Z, false, "", "", [](UiState& s) { session(s).turnCounterClockwise(); }},
+    {kit::key::Down, false, "↓", "落とす",
+     [](UiState& s) { session(s).drop(kit::nowMilliseconds()); }},
+};
+
 }  // namespace
 
+std::span<const KeyCommand> playKeys() {
+  return PlayKeys;
+}
+
 void openPlayView(UiState& state) {
-  if (shownPuzzle(state).pairCount() == 0) {
-    showScreenMessage(state, "遊ぶ問題がありません: Tで問題を作ってください");
+  const PuzzleShown& shown = state.display.puzzle;
+  if (!shown.shown()) {
+    showScreenMessage(state, state.display.chainField.source == Source::Nothing
+                                 ? "遊ぶ問題がありません: 先にCで連鎖を探してください"
+                                 : "遊ぶ問題がありません: Tで問題を作ってください");
     std::cout << ">問題なし\n" << std::flush;
     return;
   }
   state.chainPlayback.stop();
-  // A puzzle is played by the rules it was made under.
-  const RuleSet rules{state.puzzleGenerator.realRules};
-  PlayPuzzle puzzle = playPuzzleOf(shownPuzzle(state), rules);
-  puzzle.goal = shownGoalOf(state, shownPuzzle(state));
+  PlayPuzzle puzzle = playPuzzleOf(shown.puzzle, RuleSet{shown.realRules});
+  puzzle.goal = shown.goal;
   state.playView.session = PlaySession(std::move(puzzle));
-  state.playView.shown = true;
+  state.screen = Screen::PlayOverGenerator;
 }
 
-void updatePlayView(UiState& state) {
-  if (pressed(state, kit::key::Escape)) {
-    state.playView.shown = false;
-    return;
-  }
-  PlaySession& session = state.playView.session;
-  const int now = kit::nowMilliseconds();
-  if (pressed(state, kit::key::R)) session.restart();
-  if (pressed(state, kit::key::A)) session.playNextAnswer(now);
-  if (pressed(state, kit::key::Backspace)) session.takeBack();
-  if (pressed(state, kit::key::Left)) session.moveLeft();
-  if (pressed(state, kit::key::Right)) session.moveRight();
-  if (pressed(state, kit::key::X)) session.turnClockwise();
-  if (pressed(state, kit::key::Z)) session.turnCounterClockwise();
-  if (pressed(state, kit::key::Down)) session.drop(now);
-  if (session.advance(now)) printResult(session);
+void playOverEditor(UiState& state, PlayPuzzle puzzle) {
+  state.chainPlayback.stop();
+  state.playView.session = PlaySession(std::move(puzzle));
+  state.screen = Screen::PlayOverEditor;
+}
+
+void advancePlayView(UiState& state) {
+  if (!playViewShown(state.screen)) return;
+  if (session(state).advance(kit::nowMilliseconds())) printResult(session(state));
 }
 
 void startChainPlayback(UiState& state) {
-  state.chainPlayback.start(state.chainFields.shown, kit::nowMilliseconds());
+  state.chainPlayback.start(shownChainField(state), kit::nowMilliseconds());
 }
 
 // A chain field put on display meanwhile (browsed or newly found) ends the watching.
 void advanceChainPlayback(UiState& state) {
   ChainPlayback& playback = state.chainPlayback;
-  if (playback.running() && playback.startedFrom() != state.chainFields.shown) playback.stop();
+  if (playback.running() && playback.startedFrom() != shownChainField(state)) playback.stop();
   playback.advance(kit::nowMilliseconds());
 }

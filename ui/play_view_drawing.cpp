@@ -1,10 +1,14 @@
 #include <span>
+#include <string>
+#include <vector>
 
 #include "kit/kit.h"
 #include "picture/field_drawing.h"
 #include "picture/puzzle_drawing.h"
 #include "picture/screen_colors.h"
 #include "play/play_session.h"
+#include "ui/key_tables.h"
+#include "ui/main_layout.h"
 #include "ui/play_view.h"
 #include "ui/ui_state.h"
 
@@ -19,6 +23,10 @@ constexpr int FieldY = 40;
 constexpr int Cell = 32;
 constexpr int FlashAlpha = 160;  // the white laid over pieces about to vanish
 constexpr int GhostAlpha = 90;   // the pair where it will land
+// The key help at the bottom right.
+constexpr int KeyHelpY = 380;
+constexpr int KeyHelpStep = 22;
+constexpr int KeyHelpWidth = 370;
 
 int cellX(int column) {
   return FieldX + (column - 1) * Cell;
@@ -94,18 +102,21 @@ void drawPlayView(const UiState& state) {
   kit::drawFormattedText(260, 190, White, "%d/%d手", session.pairsPlayed(),
                          static_cast<int>(session.puzzle().pairs.size()));
   drawResult(session);
-  kit::drawText(260, 380, "←→移動 X/Z回転 ↓落とす", White);
-  kit::drawText(260, 405, "BS一手戻す R最初から A答え", White);
-  kit::drawText(260, 430, "Esc戻る", White);
+  // The keys, as the play view's table lists them.
+  const std::vector<std::string> help = keyHelpLines(KeyMode::Play, KeyHelpWidth, kit::textWidth);
+  for (std::size_t i = 0; i < help.size(); ++i) {
+    kit::drawText(260, KeyHelpY + KeyHelpStep * static_cast<int>(i), help[i], White);
+  }
 }
 
 void drawChainFieldArea(const UiState& state) {
   const ChainPlayback& playback = state.chainPlayback;
   if (!playback.running()) {
-    drawLargeField(state.images, state.chainFields.shown);
+    drawLargeField(state.images, shownChainField(state));
     return;
   }
   drawLargeField(state.images, playback.shownField());
   drawFlashing(playback.flashingCells());
-  kit::drawFormattedText(250, 400, White, "%d連鎖", playback.chainCount());
+  kit::drawFormattedText(main_layout::ChainPlaybackX, main_layout::ChainPlaybackY, White, "%d連鎖",
+                         playback.chainCount());
 }

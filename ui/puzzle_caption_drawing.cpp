@@ -2,31 +2,30 @@
 
 #include "kit/kit.h"
 #include "picture/screen_colors.h"
-#include "ui/puzzle_origin.h"
+#include "ui/main_layout.h"
 #include "ui/ui_state.h"
 
 namespace {
 
 constexpr kit::Color OriginOrange = 0xFFAA44;
 
-// Under the chain field, whose origin it tells; clear of the counters and the mode's mark.
-constexpr int OriginX = 40;
-constexpr int OriginY = 458;
-
-// Names the chain field the puzzle was made from as the chain counter showed it then, or says it
-// came from an earlier search's list.
-void drawOrigin(const UiState& state) {
-  if (puzzleOriginInList(state)) {
-    kit::drawFormattedText(OriginX, OriginY, OriginOrange, "※連鎖 %d/%d から",
-                           shownPuzzleOrigin(state).chainIndex, state.chainFields.size());
-  } else {
-    kit::drawText(OriginX, OriginY, "※前の探索の連鎖から", OriginOrange);
-  }
-}
-
 }  // namespace
 
+// Names the chain field the puzzle was made from as the chain counter shows it, or says it came
+// from an earlier search's list, or from a chain field of the user's own.
 void drawPuzzleCaption(const UiState& state) {
-  if (shownPuzzle(state).pairCount() == 0) return;
-  if (puzzleFromAnotherChainField(state)) drawOrigin(state);
+  const PuzzleShown& puzzle = state.display.puzzle;
+  const ChainFieldShown& from = puzzle.madeFrom;
+  if (!puzzle.shown() || from.source == Source::Nothing) return;
+  if (from.field == shownChainField(state)) return;
+  const int x = main_layout::CaptionX;
+  const int y = main_layout::CaptionY;
+  if (from.source == Source::Edited || from.source == Source::Pasted) {
+    kit::drawText(x, y, "※編集/貼付の連鎖から", OriginOrange);
+  } else if (from.generation == state.chainFields.generation && state.chainFields.has(from.index)) {
+    kit::drawFormattedText(x, y, OriginOrange, "※連鎖 %d/%d から", from.index,
+                           state.chainFields.size());
+  } else {
+    kit::drawText(x, y, "※前の探索の連鎖から", OriginOrange);
+  }
 }

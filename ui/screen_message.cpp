@@ -1,19 +1,12 @@
 #include "ui/screen_message.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include "kit/kit.h"
 #include "picture/screen_colors.h"
+#include "ui/fitted_text.h"
+#include "ui/main_layout.h"
 #include "ui/ui_state.h"
-
-namespace {
-
-constexpr int MessageX = 40;
-constexpr int MessageY = 12;
-
-}  // namespace
 
 void showScreenMessage(UiState& state, std::string text) {
   state.screenMessage.text = std::move(text);
@@ -22,13 +15,14 @@ void showScreenMessage(UiState& state, std::string text) {
 
 void expireScreenMessage(UiState& state) {
   if (state.screenMessage.text.empty()) return;
-  const bool keyWentDown = std::any_of(state.keyCounts.begin(), state.keyCounts.end(),
-                                       [](std::int32_t count) { return count == 1; });
+  const bool userActed = state.input.anyKeyPressed() || state.input.leftPressed;
   const bool timeIsOver = kit::nowMilliseconds() - state.screenMessage.shownUntil >= 0;
-  if (keyWentDown || kit::leftButtonWentDown() || timeIsOver) state.screenMessage = {};
+  if (userActed || timeIsOver) state.screenMessage = {};
 }
 
 void drawScreenMessage(const UiState& state) {
   if (state.screenMessage.text.empty()) return;
-  kit::drawText(MessageX, MessageY, state.screenMessage.text, HighlightYellow);
+  const main_layout::Box box = main_layout::Message;
+  drawFittedText(box.x, box.y, box.w, box.h / main_layout::MessageLineStep,
+                 main_layout::MessageLineStep, state.screenMessage.text, HighlightYellow);
 }

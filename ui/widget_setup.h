@@ -3,8 +3,9 @@
 
 struct UiState;
 
-// Resets the browsing state and makes the colour-step buttons, both selectors and the generate
-// button with their defaults: chain count 4 (red, green, blue, yellow) and 3 pairs per puzzle.
+// Puts the settings to their defaults and makes the colour-step buttons, both selectors and the
+// generate button with their defaults: chain count 4 (red, green, blue, yellow) and 3 pairs per
+// puzzle.
 void setupWidgets(UiState& state);
 
 // Destroys the widgets: the chain-count selector, the colour-step buttons, the turn-count

@@ -7,6 +7,7 @@
 #include "ui/background_work.h"
 #include "ui/buttons.h"
 #include "ui/combo_boxes.h"
+#include "ui/main_layout.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -14,16 +15,7 @@ namespace {
 constexpr kit::Color PanelBlue = 0x202050;
 constexpr kit::Color CoverGrey = 0x505050;
 
-// The varied mode's label, under the real-rules mode's at the top right.
-constexpr int VariedLabelX = 520;
-constexpr int VariedLabelY = 34;
-
-constexpr int PanelLeft = 470;
-constexpr int PanelTop = 4;
-constexpr int PanelRight = 636;
-constexpr int PanelBottom = 146;
-constexpr int LineHeight = 18;
-constexpr int RoundOffset = 72;  // past the work's name on its line
+constexpr int RoundOffset = 140;  // past the work's name on its line
 
 // Candidates visited per second, from the counts so far.
 double visitRate(const worker::Progress& progress) {
@@ -34,40 +26,38 @@ double visitRate(const worker::Progress& progress) {
 
 void drawPanel(const UiState& state) {
   const worker::Progress progress = state.work.worker->progress();
-  kit::drawBox(PanelLeft, PanelTop, PanelRight, PanelBottom, PanelBlue);
-  const int x = PanelLeft + 8;
-  int y = PanelTop + 4;
+  const main_layout::Box panel = main_layout::WorkPanel;
+  kit::drawBox(panel.x, panel.y, panel.right(), panel.bottom(), PanelBlue);
+  const int x = panel.x + 8;
+  int y = panel.y + 4;
   kit::drawText(x, y, state.work.name, White);
   // The varied search starts over again and again: which start it is on.
   if (progress.round > 0) {
     kit::drawFormattedText(x + RoundOffset, y, White, "試行 %llu",
                            static_cast<unsigned long long>(progress.round));
   }
-  y += LineHeight;
+  y += main_layout::WorkLineStep;
   kit::drawFormattedText(x, y, White, "候補 %llu",
                          static_cast<unsigned long long>(progress.visited));
-  y += LineHeight;
+  y += main_layout::WorkLineStep;
   kit::drawFormattedText(x, y, White, "発見 %llu", static_cast<unsigned long long>(progress.found));
-  y += LineHeight;
+  y += main_layout::WorkLineStep;
   kit::drawFormattedText(x, y, White, "時間 %.1f秒",
                          static_cast<double>(progress.elapsedMilliseconds) / 1000.0);
-  y += LineHeight;
+  y += main_layout::WorkLineStep;
   kit::drawFormattedText(x, y, White, "速度 %.0f/秒", visitRate(progress));
   if (state.work.cancelButton) state.work.cancelButton->draw();
 }
 
+// The selectors and the generate button read as inactive while work runs; the colour steps
+// give way to the panel.
 void coverInactiveControls(const UiState& state) {
-  for (const std::unique_ptr<ButtonDx>& button : state.colorStepButtons) {
-    drawInactiveCover(button->x, button->y, button->x + button->width, button->y + button->height);
+  for (const DropDownSelector* box :
+       {static_cast<const DropDownSelector*>(state.chainNumComboBox.get()),
+        static_cast<const DropDownSelector*>(state.turnNumComboBox.get())}) {
+    if (box) drawInactiveCover(box->x, box->y, box->x + box->width, box->y + box->height);
   }
-  for (const ComboBoxDx* box : {static_cast<const ComboBoxDx*>(state.chainNumComboBox.get()),
-                                static_cast<const ComboBoxDx*>(state.turnNumComboBox.get())}) {
-    if (box) {
-      drawInactiveCover(box->x, box->y, box->x + ComboBoxDx::HeadWidth,
-                        box->y + ComboBoxDx::HeadHeight);
-    }
-  }
-  if (const BlibButton2* button = state.generateButton.get()) {
+  if (const GenerateButton* button = state.generateButton.get()) {
     drawInactiveCover(button->x, button->y, button->x + button->width, button->y + button->height);
   }
 }
@@ -85,6 +75,11 @@ void drawWork(const UiState& state) {
 }
 
 void drawModeMarks(const UiState& state) {
-  if (state.oneAnswer.on) kit::drawText(250, 455, "一答モード (O)", White);
-  if (state.varied) kit::drawText(VariedLabelX, VariedLabelY, "多彩モード (V)", White);
+  if (state.oneAnswer.on) {
+    kit::drawText(main_layout::OneAnswerMarkX, main_layout::OneAnswerMarkY, "一答モード (O)",
+                  White);
+  }
+  if (state.settings.varied) {
+    kit::drawText(main_layout::ModeLabelX, main_layout::VariedLabelY, "多彩モード (V)", White);
+  }
 }

@@ -5,11 +5,11 @@
 struct UiState;
 
 // While work runs: the panel (what runs, candidates visited, found, time, rate, the cancel
-// button) at the top right, and a grey hatch over the colour steps, the selectors and the
-// generate button. Nothing while idle.
+// button) in place of the colour steps (main_layout::WorkPanel), and a grey hatch over the
+// selectors and the generate button. Nothing while idle.
 void drawWork(const UiState& state);
 
-// The one-answer mode's mark, while the mode is on.
+// The one-answer mode's mark while the mode is on, the varied mode's while it is on.
 void drawModeMarks(const UiState& state);
 
 // Hatches the box from (x1, y1) to (x2 - 1, y2 - 1) with grey lines on every other row: a

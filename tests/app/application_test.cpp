@@ -47,7 +47,7 @@ TEST_F(ApplicationTest, MissingImageFilesAreSaidOnceEachLeaveInvalidHandlesAndTh
 TEST_F(ApplicationTest, FramePassSamplesKeysDrawsTheScreenAndPaces) {
   desk.keys[kit::key::Left] = 1;
   ASSERT_TRUE(runFrame());
-  EXPECT_EQ(appState().ui.keyCounts[kit::key::Left], 1);
+  EXPECT_EQ(appState().ui.input.keyCounts[kit::key::Left], 1);
   EXPECT_EQ(kit::pixelAt(40, 40), 0x666666u);  // the chain field was drawn
   EXPECT_GT(litPixels(0, 0, 40, 20), 0);       // the readout over it
   EXPECT_EQ(desk.sleeps, (std::vector<int>{16}));

@@ -21,14 +21,14 @@ TEST_F(FrameServicesTest, HeldKeyCountsItsFramesAndARepressStartsAgainAtOne) {
   desk.keys[kit::key::N] = 1;
   for (int frame = 0; frame < 4; ++frame) {
     updateInput();
-    counts.push_back(appState().ui.keyCounts[kit::key::N]);
+    counts.push_back(appState().ui.input.keyCounts[kit::key::N]);
   }
   desk.keys[kit::key::N] = 0;
   updateInput();
-  counts.push_back(appState().ui.keyCounts[kit::key::N]);
+  counts.push_back(appState().ui.input.keyCounts[kit::key::N]);
   desk.keys[kit::key::N] = 1;
   updateInput();
-  counts.push_back(appState().ui.keyCounts[kit::key::N]);
+  counts.push_back(appState().ui.input.keyCounts[kit::key::N]);
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0, 1}));
 }
 
@@ -52,10 +52,10 @@ TEST_P(KeyPressTest, AKeyThatWentDownStartsANewCountEvenWhenAlreadyLetGo) {
     desk.keys[kit::key::U] = frame.down ? 1 : 0;
     desk.keyPresses[kit::key::U] = frame.wentDown ? 1 : 0;
     updateInput();
-    counts.push_back(appState().ui.keyCounts[kit::key::U]);
+    counts.push_back(appState().ui.input.keyCounts[kit::key::U]);
   }
   EXPECT_EQ(counts, GetParam().counts);
-  EXPECT_EQ(appState().ui.keyCounts[kit::key::T], 0) << "other keys stay up";
+  EXPECT_EQ(appState().ui.input.keyCounts[kit::key::T], 0) << "other keys stay up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, KeyPressTest,
@@ -72,15 +72,15 @@ TEST_F(FrameServicesTest, TwoKeysPressedInOneFrameBothCountOneAndOthersStayUp) {
   updateInput();
   desk.keys[kit::key::T] = 1;
   updateInput();
-  EXPECT_EQ(appState().ui.keyCounts[kit::key::C], 2);
-  EXPECT_EQ(appState().ui.keyCounts[kit::key::T], 1);
-  EXPECT_EQ(appState().ui.keyCounts[kit::key::U], 0);
+  EXPECT_EQ(appState().ui.input.keyCounts[kit::key::C], 2);
+  EXPECT_EQ(appState().ui.input.keyCounts[kit::key::T], 1);
+  EXPECT_EQ(appState().ui.input.keyCounts[kit::key::U], 0);
 }
 
 TEST_F(FrameServicesTest, OnlyAStateOfOneCountsAsDown) {
   desk.keys[kit::key::P] = 2;
   updateInput();
-  EXPECT_EQ(appState().ui.keyCounts[kit::key::P], 0);
+  EXPECT_EQ(appState().ui.input.keyCounts[kit::key::P], 0);
 }
 
 // Frames that take `frameMs` each and sleep as asked (the sleep moves the fake clock).

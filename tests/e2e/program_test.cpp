@@ -32,6 +32,7 @@
 #include "tests/kit/x_client.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
+#include "ui/main_layout.h"
 
 namespace {
 
@@ -679,6 +680,9 @@ class SeededProgram : public ProgramTest {
 // --- A long search ---------------------------------------------------------------------------
 
 constexpr std::uint32_t WorkPanel = 0x202050;
+// A corner of the work panel, which shows while work runs.
+constexpr int PanelX = main_layout::WorkPanel.x;
+constexpr int PanelY = main_layout::WorkPanel.y;
 
 // A search of billions of candidates (chain count 8, colours R R R R R G B Y) runs on while the
 // window answers: it redraws, shows the progress, stops on Escape and closes at once.
@@ -710,7 +714,7 @@ class LongSearchTest : public ProgramTest {
 
   // Presses C and waits for the panel.
   void startSearch() {
-    ASSERT_TRUE(holdKeyUntil("c", [this] { return capture().at(470, 4) == WorkPanel; }))
+    ASSERT_TRUE(holdKeyUntil("c", [this] { return capture().at(PanelX, PanelY) == WorkPanel; }))
         << "no progress panel" << report();
   }
 
@@ -718,8 +722,9 @@ class LongSearchTest : public ProgramTest {
   std::vector<std::uint32_t> panelText() {
     const Screenshot shot = capture();
     std::vector<std::uint32_t> pixels;
-    for (int y = 8; y < 100; ++y) {
-      for (int x = 478; x < 636; ++x) pixels.push_back(shot.at(x, y));
+    const main_layout::Box panel = main_layout::WorkPanel;
+    for (int y = panel.y + 4; y < main_layout::CancelButton.y; ++y) {
+      for (int x = panel.x + 8; x < panel.right(); ++x) pixels.push_back(shot.at(x, y));
     }
     return pixels;
   }
@@ -749,7 +754,7 @@ TEST_F(LongSearchTest, RedrawsWithItsProgressAndStopsOnEscape) {
   ASSERT_TRUE(said) << report();
   // A figure, not a bound: how fast a loaded machine reacts is no fault of the program.
   std::cout << "[measured] Escape to \">中断\": " << toIdle << " ms\n";
-  ASSERT_TRUE(waitUntil([this] { return capture().at(470, 4) == Black; }, ReactionLimit))
+  ASSERT_TRUE(waitUntil([this] { return capture().at(PanelX, PanelY) == Black; }, ReactionLimit))
       << "the panel stays";
   EXPECT_EQ(capture().at(300, 380), GenerateButton) << "back to idle";
   EXPECT_EQ(program_->consoleLines().back(), ">中断");
@@ -812,26 +817,26 @@ TEST_F(OneAnswerProgramTest, ShowsAPuzzleWhileTheCollectionRuns) {
   // A four-step search may end between two looks at the screen: its last console line says so.
   ASSERT_TRUE(holdKeyUntil("c", [this] { return fieldsFound(program_->console()).has_value(); }))
       << report();
-  ASSERT_TRUE(waitUntil([this] { return capture().at(470, 4) == Black; }, ReactionLimit));
+  ASSERT_TRUE(waitUntil([this] { return capture().at(PanelX, PanelY) == Black; }, ReactionLimit));
   const Screenshot before = capture();
   ASSERT_EQ(before.at(490, 170), Black) << "no puzzle before O";
 
-  ASSERT_TRUE(holdKeyUntil("o", [this] { return capture().at(470, 4) == WorkPanel; }))
+  ASSERT_TRUE(holdKeyUntil("o", [this] { return capture().at(PanelX, PanelY) == WorkPanel; }))
       << "O starts the collection" << report();
   Screenshot shown;
   ASSERT_TRUE(waitUntil(
       [&] {
         shown = capture();
-        return shown.at(480, 150) == PreviewGrey || shown.at(470, 4) != WorkPanel;
+        return shown.at(480, 150) == PreviewGrey || shown.at(PanelX, PanelY) != WorkPanel;
       },
       SearchLimit))
       << "no one-answer puzzle showed" << report();
   EXPECT_EQ(shown.at(480, 150), PreviewGrey) << "the first puzzle's pairs";
-  EXPECT_EQ(shown.at(470, 4), WorkPanel) << "shown while the collection still runs";
+  EXPECT_EQ(shown.at(PanelX, PanelY), WorkPanel) << "shown while the collection still runs";
   EXPECT_FALSE(sameInArea(shown, before, PuzzleFieldArea)) << "the puzzle's field";
   EXPECT_FALSE(sameInArea(shown, before, PuzzleCounterArea)) << "the counter counts it";
 
-  ASSERT_TRUE(holdKeyUntil("Escape", [this] { return capture().at(470, 4) == Black; }))
+  ASSERT_TRUE(holdKeyUntil("Escape", [this] { return capture().at(PanelX, PanelY) == Black; }))
       << "Escape stops the collection" << report();
   ASSERT_TRUE(waitUntil([this] { return capture().at(480, 150) == Black; }, ReactionLimit))
       << "the mode is off again, with no puzzle made before it";
@@ -1450,10 +1455,11 @@ TEST_F(DeskProgramTest, PaintsWithTheMouseCountsAsTheCommandLineAndPlaysTheEditT
   })) << "a right click erases";
   EXPECT_EQ(piecesInChainField(capture()), 2);
 
-  // U prints the edited puzzle's link; the command line counts its answers.
-  const std::vector<std::string> links = newLinesAfter("u", 2);
-  ASSERT_EQ(links.size(), 2u) << report();
-  EXPECT_TRUE(chainLinkDigits(links[0]).has_value()) << links[0];
+  // U prints the edited puzzle's link (the chain field on the desk is empty: no link for it);
+  // the command line counts its answers.
+  const std::vector<std::string> found = newLinesAfter("u", 1);
+  ASSERT_EQ(found.size(), 1u) << report();
+  const std::vector<std::string> links{"", found[0]};
   const std::optional<LinkedPuzzle> linked = readPuzzleLink(links[1]);
   ASSERT_TRUE(linked.has_value()) << links[1];
   EXPECT_EQ(linked->cells[1][1], Piece::Red);
@@ -1496,8 +1502,10 @@ TEST_F(DeskProgramTest, PastesALinkFromTheClipboardAndPrintsItBackWithU) {
     ASSERT_TRUE(holdCtrlKeyUntil("v", [&] { return capture().at(480, 150) == PreviewGrey; }))
         << "Ctrl+V shows the pasted puzzle" << report();
   }
-  const std::vector<std::string> links = newLinesAfter("u", 2);
-  ASSERT_EQ(links.size(), 2u) << report();
+  // No chain field is on display: U prints the puzzle's link alone.
+  const std::vector<std::string> found = newLinesAfter("u", 1);
+  ASSERT_EQ(found.size(), 1u) << report();
+  const std::vector<std::string> links{"", found[0]};
   EXPECT_EQ(links[1], "http://" + PuzzleHost + "/simu/pn.html?" + body);
   const std::optional<LinkedPuzzle> linked = readPuzzleLink(links[1]);
   ASSERT_TRUE(linked.has_value());

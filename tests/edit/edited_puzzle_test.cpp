@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "puzzlegen/puzzle_goal.h"
 #include "tests/support/field_picture.h"
 
@@ -36,27 +41,57 @@ TEST(EditedPairs, RemovingTheLastPairTakesAwayThatPairOnly) {
   EXPECT_EQ(edited.pairs[0], (PairColors{Red, Green}));
 }
 
-TEST(EditedGoal, StaysBetweenOneAndWhatThePiecesAllow) {
+struct HighestGoalCase {
+  const char* name;
+  std::vector<std::string_view> rows;  // the start field, top row first
+  int pairs;
+  int highest;
+};
+
+void PrintTo(const HighestGoalCase& goal, std::ostream* out) {
+  *out << goal.name;
+}
+
+class HighestGoalTest : public testing::TestWithParam<HighestGoalCase> {};
+
+// The goal runs from 1 to the coloured pieces of the start field and the pairs, four to a
+// chain; ojama count for nothing.
+TEST_P(HighestGoalTest, StaysBetweenOneAndWhatThePiecesAllow) {
   EditedPuzzle edited;
+  edited.start = picture(GetParam().rows);
+  edited.pairs.assign(static_cast<std::size_t>(GetParam().pairs), PairColors{Red, Red});
   EXPECT_FALSE(lowerGoal(edited)) << "no goal below 1";
   EXPECT_EQ(edited.goal, 1);
-  const int highest = highestEditedGoal(edited);
-  EXPECT_EQ(highest, longestGoal(1));
+  EXPECT_EQ(highestEditedGoal(edited), GetParam().highest);
   while (raiseGoal(edited)) {
   }
-  EXPECT_EQ(edited.goal, highest);
-  EXPECT_TRUE(lowerGoal(edited));
-  EXPECT_EQ(edited.goal, highest - 1);
+  EXPECT_EQ(edited.goal, GetParam().highest);
+  if (GetParam().highest > 1) {
+    EXPECT_TRUE(lowerGoal(edited));
+    EXPECT_EQ(edited.goal, GetParam().highest - 1);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HighestGoalTest,
+    testing::Values(HighestGoalCase{"OnePairAlone", {"......"}, 1, 1},
+                    // 17 pieces and a pair: 19 pieces allow four chains, not twenty-one.
+                    HighestGoalCase{"NineteenPieces", {"RGBYRG", "GBYRGB", "RGBYR."}, 1, 4},
+                    HighestGoalCase{"OjamaCountForNothing", {"OOOOOO", "OOOOOO"}, 2, 1},
+                    HighestGoalCase{"FourPairsOnEightPieces", {"RRGGBB", "YY...."}, 4, 4}),
+    [](const testing::TestParamInfo<HighestGoalCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(EditedGoal, ComesDownWhenAPairIsRemoved) {
   EditedPuzzle edited;
+  edited.start = picture({"RGBYRG", "GBYRGB"});
   ASSERT_TRUE(addPair(edited));
   while (raiseGoal(edited)) {
   }
-  ASSERT_EQ(edited.goal, longestGoal(2));
+  ASSERT_EQ(edited.goal, 4);  // 12 pieces and two pairs
   ASSERT_TRUE(removePair(edited));
-  EXPECT_EQ(edited.goal, longestGoal(1));
+  EXPECT_EQ(edited.goal, 3);
 }
 
 TEST(EditedPairPieces, TakeColoursOnlyAndCycleThroughThem) {
@@ -116,13 +151,17 @@ TEST(PuzzleOfEdited, StoresPairsAndAnswerInLiftingOrder) {
   EXPECT_EQ(editedPuzzleOf(back), edited);
 }
 
-TEST(PuzzleOfEdited, WithoutAnAnswerKeepsOnePlacementPerPair) {
+// Without an answer no placement is made up: the puzzle has no stored answer, and so no chain
+// field it builds nor goal read from one.
+TEST(PuzzleOfEdited, WithoutAnAnswerHasNoStoredAnswer) {
   EditedPuzzle edited;
   edited.pairs = {{Red, Green}, {Blue, Yellow}, {Green, Green}};
   const Puzzle puzzle = puzzleOfEdited(edited, {});
   ASSERT_EQ(puzzle.pairCount(), 3);
-  ASSERT_EQ(puzzle.placements.size(), 3u);
+  EXPECT_TRUE(puzzle.placements.empty());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(puzzle.pairToPlay(i), edited.pairs[static_cast<size_t>(i)]);
+  EXPECT_FALSE(answeredChainField(puzzle).has_value());
+  EXPECT_EQ(puzzleGoal(puzzle), 0);
 }
 
 }  // namespace

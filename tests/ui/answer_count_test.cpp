@@ -43,10 +43,10 @@ TEST_F(AnswerCountLabel, EndsLeftOfThePuzzleFieldHoweverLong) {
   puzzle.colors = {PairColors{Red, Red}, PairColors{Red, Red}};
   puzzle.placements = {PairPlacement{1, 0}, PairPlacement{1, 0}};
   UiState& ui = appState().ui;
-  ui.puzzles.items = {puzzle};
-  ASSERT_TRUE(ui.puzzles.showAt(0));
+  ui.puzzles.replace({puzzle});
+  ASSERT_TRUE(showPuzzleAt(ui, PuzzleList::Made, 0));
   refreshAnswerCount(ui);
-  ASSERT_EQ(ui.shownAnswers.count, 71);
+  ASSERT_EQ(ui.display.puzzle.answers, 71);
   const std::vector<Label> labels = labelsDrawn();
   const auto count = std::find_if(labels.begin(), labels.end(),
                                   [](const Label& label) { return label.text == "答え 71通り"; });

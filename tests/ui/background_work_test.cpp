@@ -23,6 +23,7 @@
 #include "ui/command_steps.h"
 #include "ui/commands.h"
 #include "ui/frame_drawing.h"
+#include "ui/main_layout.h"
 
 namespace {
 
@@ -31,15 +32,14 @@ using namespace std::chrono_literals;
 // Billions of candidates: this search never ends by itself within a test.
 constexpr const char* LongSearch = "RRRRRGBY";
 
-constexpr int CancelButtonCentreX = 555;
-constexpr int CancelButtonCentreY = 123;
+constexpr int CancelButtonCentreX = main_layout::CancelButton.centreX();
+constexpr int CancelButtonCentreY = main_layout::CancelButton.centreY();
 
 // What the user can see or reach of the lists, the display, the settings and the random source.
 struct Snapshot {
   std::vector<Field> chainFields;
   Field chainField;
   int chainIndex;
-  std::vector<Field> results;
   std::vector<Puzzle> puzzles;
   Puzzle puzzle;
   int puzzleIndex;
@@ -54,15 +54,14 @@ struct Snapshot {
 Snapshot snapshot(const UiState& state) {
   RandomSource random = state.random;
   return {state.chainFields.items,
-          state.chainFields.shown,
-          state.chainFields.index,
-          state.chainGenerator.results,
+          state.display.chainField.field,
+          state.display.chainField.index,
           state.puzzles.items,
           shownPuzzle(state),
-          browsedPuzzles(state).index,
-          state.chainGenerator.chainCount,
-          state.chainGenerator.stepColors,
-          state.puzzleGenerator.turnCount,
+          state.display.puzzle.index,
+          state.settings.chainLength,
+          state.settings.stepColors,
+          state.settings.pairs,
           state.oneAnswer.on,
           random.draw15()};
 }
@@ -78,14 +77,14 @@ class BackgroundWorkTest : public WidgetTest {
 
   // Searches with these colours through C and waits for the result.
   void searchFor(const char* colors) {
-    setStepColors(ui().chainGenerator, colors);
+    setStepColors(ui().settings, colors);
     tap(kit::key::C);
     finishWork();
   }
 
   // A list of chain fields and of puzzles to browse, from quick work.
   void giveListsToBrowse() {
-    ui().puzzleGenerator.turnCount = 2;
+    ui().settings.pairs = 2;
     searchFor("RG");
     tap(kit::key::T);
     ASSERT_GT(ui().chainFields.items.size(), 2u);
@@ -93,7 +92,7 @@ class BackgroundWorkTest : public WidgetTest {
   }
 
   void startLongSearch() {
-    setStepColors(ui().chainGenerator, LongSearch);
+    setStepColors(ui().settings, LongSearch);
     tap(kit::key::C);
     ASSERT_TRUE(workRunning(ui()));
   }
@@ -114,14 +113,14 @@ TEST_P(SearchOnTheWorker, GivesTheFieldsLinesAndDrawsOfTheBlockingSearch) {
   const SearchCase& setting = GetParam();
   UiState blocking;
   blocking.random = ui().random;
-  blocking.puzzleGenerator.turnCount = ui().puzzleGenerator.turnCount;
+  blocking.settings.pairs = ui().settings.pairs;
   std::ostringstream blockingLines;
-  blocking.chainGenerator.console = &blockingLines;
-  setStepColors(blocking.chainGenerator, setting.colors);
-  runChainSearch(blocking);
+  blocking.searchConsole = &blockingLines;
+  setStepColors(blocking.settings, setting.colors);
+  searchChainFieldsOnThisThread(blocking);
   if (setting.byButton) runPuzzleGeneration(blocking);
 
-  setStepColors(ui().chainGenerator, setting.colors);
+  setStepColors(ui().settings, setting.colors);
   if (setting.byButton) {
     pressAt(350, 400);
   } else {
@@ -136,13 +135,15 @@ TEST_P(SearchOnTheWorker, GivesTheFieldsLinesAndDrawsOfTheBlockingSearch) {
 
   EXPECT_EQ(searchLines.str(), blockingLines.str());
   EXPECT_EQ(ui().chainFields.items, blocking.chainFields.items);
-  EXPECT_EQ(ui().chainFields.shown, blocking.chainFields.shown);
-  EXPECT_EQ(ui().chainGenerator.searchVisits, blocking.chainGenerator.searchVisits);
-  EXPECT_EQ(ui().puzzleGenerator.puzzles, blocking.puzzleGenerator.puzzles);
+  EXPECT_EQ(ui().display.chainField.field, blocking.display.chainField.field);
+  EXPECT_EQ(ui().puzzles.items, blocking.puzzles.items);
   EXPECT_EQ(shownPuzzle(ui()), shownPuzzle(blocking));
   EXPECT_EQ(ui().random.draw15(), blocking.random.draw15());
-  if (setting.byButton) {
+  // The button opens the link of the puzzle it made, and none when it made none.
+  if (setting.byButton && blocking.display.puzzle.shown()) {
     EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(blocking))});
+  } else {
+    EXPECT_TRUE(desk.openedLinks.empty());
   }
 }
 
@@ -242,14 +243,14 @@ TEST_F(BackgroundWorkTest, PreviousResultsCanBeBrowsedWhileSearching) {
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
   tap(kit::key::N);
   tap(kit::key::Right);
-  EXPECT_EQ(ui().puzzles.index, 1);
-  EXPECT_EQ(shownPuzzle(ui()), ui().puzzleGenerator.puzzles[1]);
-  EXPECT_EQ(ui().chainFields.index, 1);
-  EXPECT_EQ(ui().chainFields.shown, ui().chainFields.items[1]);
+  EXPECT_EQ(ui().display.puzzle.index, 1);
+  EXPECT_EQ(shownPuzzle(ui()), ui().puzzles.items[1]);
+  EXPECT_EQ(ui().display.chainField.index, 1);
+  EXPECT_EQ(ui().display.chainField.field, ui().chainFields.items[1]);
   tap(kit::key::P);
   tap(kit::key::Left);
-  EXPECT_EQ(ui().puzzles.index, 0);
-  EXPECT_EQ(ui().chainFields.index, 0);
+  EXPECT_EQ(ui().display.puzzle.index, 0);
+  EXPECT_EQ(ui().display.chainField.index, 0);
   EXPECT_TRUE(workRunning(ui()));
   tap(kit::key::Escape);
   finishWork();
@@ -263,8 +264,10 @@ TEST_F(BackgroundWorkTest, ScreenShowsThePanelAndTheInactiveControlsOnlyWhileSea
   const auto look = [] {
     kit::clearScreen();
     drawFrame(appState().ui);
-    return std::vector<kit::Color>{kit::pixelAt(470, 4), kit::pixelAt(300, 380),
-                                   kit::pixelAt(300, 381)};
+    const main_layout::Box generate = main_layout::GenerateButton;
+    return std::vector<kit::Color>{
+        kit::pixelAt(main_layout::WorkPanel.right() - 1, main_layout::WorkPanel.y),
+        kit::pixelAt(generate.x, generate.y), kit::pixelAt(generate.x, generate.y + 1)};
   };
   EXPECT_EQ(look(), (std::vector<kit::Color>{0x000000, Generate, Generate}));
   ASSERT_NO_FATAL_FAILURE(startLongSearch());
@@ -314,16 +317,15 @@ TEST_F(BackgroundWorkTest, PuzzleOnDisplayHasItsAnswersCounted) {
   ASSERT_NO_FATAL_FAILURE(giveListsToBrowse());
   EXPECT_GT(countLine(), 0);
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE("puzzle " + std::to_string(ui().puzzles.index));
-    EXPECT_EQ(ui().shownAnswers.puzzle, shownPuzzle(ui()));
-    EXPECT_GE(ui().shownAnswers.count, 1) << "its own answer";
-    EXPECT_EQ(ui().shownAnswers.count, plainCount(shownPuzzle(ui()), 2));
+    SCOPED_TRACE("puzzle " + std::to_string(ui().display.puzzle.index));
+    EXPECT_GE(ui().display.puzzle.answers, 1) << "its own answer";
+    EXPECT_EQ(ui().display.puzzle.answers, plainCount(shownPuzzle(ui()), 2));
     tap(kit::key::N);
   }
 }
 
 TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFields) {
-  ui().puzzleGenerator.turnCount = 1;
+  ui().settings.pairs = 1;
   searchFor("RGB");
   tap(kit::key::O);
   EXPECT_TRUE(workRunning(ui()));
@@ -342,8 +344,8 @@ TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFi
   EXPECT_EQ(shownPuzzle(ui()), list[0]);
   tap(kit::key::N);
   EXPECT_EQ(shownPuzzle(ui()), list[1]);
-  EXPECT_EQ(ui().chainFields.shown, ui().chainFields.items[chainIndices[1]]);
-  EXPECT_EQ(ui().shownAnswers.count, 1);
+  EXPECT_EQ(ui().display.chainField.field, ui().chainFields.items[chainIndices[1]]);
+  EXPECT_EQ(ui().display.puzzle.answers, 1);
   tap(kit::key::O);
   EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_FALSE(workRunning(ui()));
@@ -352,23 +354,22 @@ TEST_F(BackgroundWorkTest, OneAnswerModeListsTheOneAnswerPuzzlesWithTheirChainFi
 // The generate button whose search finds nothing makes puzzles from the chain field on display:
 // they are the puzzles made last, shown outside the one-answer mode as after T.
 TEST_F(BackgroundWorkTest, GeneratedPuzzlesAreShownOutsideTheOneAnswerMode) {
-  ui().puzzleGenerator.turnCount = 1;
+  ui().settings.pairs = 1;
   searchFor("RGB");
   tapAndFinish(kit::key::O);
   ASSERT_TRUE(ui().oneAnswer.on);
-  setStepColors(ui().chainGenerator, "GG");
+  setStepColors(ui().settings, "GG");
   clickAt(350, 400);
   finishWork();
-  ASSERT_TRUE(ui().chainGenerator.results.empty());
-  ASSERT_FALSE(ui().puzzleGenerator.puzzles.empty());
+  ASSERT_FALSE(ui().puzzles.items.empty());
   EXPECT_FALSE(ui().oneAnswer.on);
-  EXPECT_EQ(shownPuzzle(ui()), ui().puzzleGenerator.puzzles[0]);
-  EXPECT_EQ(browsedPuzzles(ui()).index, 0);
+  EXPECT_EQ(shownPuzzle(ui()), ui().puzzles.items[0]);
+  EXPECT_EQ(ui().display.puzzle.index, 0);
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(ui()))});
 }
 
 TEST_F(BackgroundWorkTest, CancelledOneAnswerCollectionLeavesTheModeOff) {
-  ui().puzzleGenerator.turnCount = 2;
+  ui().settings.pairs = 2;
   searchFor("RGB");
   const Snapshot before = snapshot(ui());
   // In one frame: O starts the collection, Escape (tested after it) asks it to stop.

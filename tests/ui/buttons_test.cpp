@@ -17,13 +17,13 @@ namespace {
 
 class ButtonsTest : public WidgetTest {
  protected:
-  static BlibButton& stepButton(int i) {
-    return static_cast<BlibButton&>(*appState().ui.colorStepButtons.at(i));
+  static StepColorButton& stepButton(int i) {
+    return static_cast<StepColorButton&>(*appState().ui.colorStepButtons.at(i));
   }
-  static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
+  static CellCode stepColor(int i) { return appState().ui.settings.stepColors.at(i); }
   // Rebuilds the colour-step buttons for a chain count of `count`.
   static void rebuildFor(int count) {
-    appState().ui.chainGenerator.chainCount = count;
+    appState().ui.settings.chainLength = count;
     rebuildColorStepButtons(appState().ui);
   }
 };
@@ -188,7 +188,7 @@ TEST_F(ButtonsTest, RebuildForEightMakesAColumnOfRepeatingColours) {
   rebuildFor(8);
   ASSERT_EQ(appState().ui.colorStepButtons.size(), 8u);
   for (int i = 0; i < 8; ++i) {
-    const BlibButton& button = stepButton(i);
+    const StepColorButton& button = stepButton(i);
     EXPECT_EQ(button.x, 330);
     EXPECT_EQ(button.y, 110 + 20 * i);
     EXPECT_EQ(button.width, 20);

@@ -16,9 +16,9 @@ class ComboBoxesTest : public WidgetTest {
  protected:
   static ChainNumComboBox& chainBox() { return *appState().ui.chainNumComboBox; }
   static TurnNumComboBox& turnBox() { return *appState().ui.turnNumComboBox; }
-  static CellCode stepColor(int i) { return appState().ui.chainGenerator.stepColors.at(i); }
-  static const BlibButton& stepButton(int i) {
-    return static_cast<const BlibButton&>(*appState().ui.colorStepButtons.at(i));
+  static CellCode stepColor(int i) { return appState().ui.settings.stepColors.at(i); }
+  static const StepColorButton& stepButton(int i) {
+    return static_cast<const StepColorButton&>(*appState().ui.colorStepButtons.at(i));
   }
   void openChainList() {
     clickAt(320, 90);
@@ -76,7 +76,7 @@ TEST_P(ChainRowTest, PressOnARowPicksItAndAnyOtherPressJustCloses) {
   EXPECT_FALSE(chainBox().open);
   const int expected = row.picked == -1 ? 3 : row.picked;
   EXPECT_EQ(chainBox().selected(), expected);
-  EXPECT_EQ(appState().ui.chainGenerator.chainCount, expected + 1);
+  EXPECT_EQ(appState().ui.settings.chainLength, expected + 1);
   EXPECT_EQ(appState().ui.colorStepButtons.size(), static_cast<std::size_t>(expected + 1));
 }
 
@@ -99,7 +99,7 @@ TEST_P(TurnRowTest, PickSetsThePairsPerPuzzle) {
   EXPECT_FALSE(turnBox().open);
   const int expected = row.picked == -1 ? 2 : row.picked;
   EXPECT_EQ(turnBox().selected(), expected);
-  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, expected + 1);
+  EXPECT_EQ(appState().ui.settings.pairs, expected + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TurnRowTest,
@@ -113,7 +113,7 @@ TEST_F(ComboBoxesTest, ClosedListIgnoresPressesOnItsRows) {
   clickAt(320, 130);
   EXPECT_FALSE(chainBox().open);
   EXPECT_EQ(chainBox().selected(), 3);
-  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 4);
+  EXPECT_EQ(appState().ui.settings.chainLength, 4);
 }
 
 TEST_F(ComboBoxesTest, PickingTheSelectedItemAgainRebuildsAndResetsTheColours) {
@@ -139,7 +139,7 @@ TEST_F(ComboBoxesTest, OpeningOneListClosesTheOther) {
   clickAt(320, 290);
   EXPECT_FALSE(chainBox().open);
   EXPECT_TRUE(turnBox().open);
-  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3);
+  EXPECT_EQ(appState().ui.settings.pairs, 3);
 }
 
 TEST_F(ComboBoxesTest, HoldingThePressOnTheHeadOpensOnce) {
@@ -163,7 +163,7 @@ TEST_F(ComboBoxesTest, QuickTapsOpenTheListAndPickARow) {
   ASSERT_TRUE(chainBox().open) << "a tap on the head opens the list";
   tapAt(315, 101 + 20 * 5 + 9);
   EXPECT_FALSE(chainBox().open);
-  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 6) << "a tap on the sixth row picks 6";
+  EXPECT_EQ(appState().ui.settings.chainLength, 6) << "a tap on the sixth row picks 6";
   EXPECT_EQ(appState().ui.colorStepButtons.size(), 6u);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ComboBoxesTest, UnreadableCursorChangesNothing) {
 TEST_F(ComboBoxesTest, PickOverTheColourButtonsAlsoClicksTheNewButtonUnderTheCursor) {
   openChainList();
   clickAt(335, 195);  // row "5", over the fifth new button
-  EXPECT_EQ(appState().ui.chainGenerator.chainCount, 5);
+  EXPECT_EQ(appState().ui.settings.chainLength, 5);
   ASSERT_EQ(appState().ui.colorStepButtons.size(), 5u);
   EXPECT_EQ(stepButton(4).color(), Green);
   EXPECT_EQ(stepColor(4), Green);
@@ -198,7 +198,7 @@ TEST_F(ComboBoxesTest, TurnPickOnTheGenerateButtonOnlyGenerates) {
   finishWork();
   EXPECT_EQ(desk.openedLinks.size(), 1u);
   EXPECT_EQ(shownPuzzle(appState().ui).colors.size(), 3u);
-  EXPECT_EQ(appState().ui.puzzleGenerator.turnCount, 3);
+  EXPECT_EQ(appState().ui.settings.pairs, 3);
 }
 
 // Pixels of the chain selector's head: the fill just inside the edge, the edges, the arrow box.
@@ -238,11 +238,11 @@ TEST_F(ComboBoxesTest, HeadShowsTheSelectedItem) {
   kit::clearScreen();
   drawFrame(appState().ui);
   const std::vector<kit::Color> chainHead = pixelsOf(306, 81, 327, 99);
-  appState().ui.puzzleGenerator.turnCount = 4;  // the turn selector now also shows "4"
+  appState().ui.settings.pairs = 4;  // the turn selector now also shows "4"
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_EQ(pixelsOf(306, 281, 327, 299), chainHead);
-  appState().ui.puzzleGenerator.turnCount = 3;
+  appState().ui.settings.pairs = 3;
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_NE(pixelsOf(306, 281, 327, 299), chainHead);

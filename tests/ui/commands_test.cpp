@@ -26,12 +26,12 @@ class CommandsTest : public WidgetTest {
   void chooseChainCount(int count) {
     clickAt(320, 90);
     clickAt(320, 101 + 20 * (count - 1) + 10);
-    ASSERT_EQ(appState().ui.chainGenerator.chainCount, count);
+    ASSERT_EQ(appState().ui.settings.chainLength, count);
   }
   void chooseTurnCount(int count) {
     clickAt(320, 290);
     clickAt(320, 301 + 20 * (count - 1) + 10);
-    ASSERT_EQ(appState().ui.puzzleGenerator.turnCount, count);
+    ASSERT_EQ(appState().ui.settings.pairs, count);
   }
   // Clicks the generate button and lets its search end.
   void clickGenerate() {
@@ -50,23 +50,22 @@ class CommandsTest : public WidgetTest {
   // Three distinct chain fields on the list, the first on display.
   static void giveThreeChainFields() {
     UiState& state = appState().ui;
-    state.chainFields.items = {picture({"R....."}), picture({"G....."}), picture({"B....."})};
-    state.chainFields.shown = state.chainFields.items[0];
-    state.chainFields.index = 0;
+    state.chainFields.replace({picture({"R....."}), picture({"G....."}), picture({"B....."})});
+    showChainFieldAt(state, 0);
   }
   // Three distinct puzzles on the list, the first on display.
   static void giveThreePuzzles() {
     UiState& state = appState().ui;
-    state.puzzles.items.clear();
+    std::vector<Puzzle> puzzles;
     for (CellCode color : {Red, Green, Blue}) {
       Puzzle puzzle;
       puzzle.field = picture({"Y....."});
       puzzle.placements = {{1, 0}};
       puzzle.colors = {{color, color}};
-      state.puzzles.items.push_back(puzzle);
+      puzzles.push_back(puzzle);
     }
-    state.puzzles.shown = state.puzzles.items[0];
-    state.puzzles.index = 0;
+    state.puzzles.replace(puzzles);
+    showPuzzleAt(state, PuzzleList::Made, 0);
   }
 };
 
@@ -78,11 +77,10 @@ TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.items.empty());
   EXPECT_LE(state.chainFields.items.size(), 100u);
-  EXPECT_EQ(state.chainFields.items, state.chainGenerator.results);
-  EXPECT_EQ(state.chainFields.shown, state.chainFields.items[0]);
-  EXPECT_EQ(state.chainFields.index, 0);
+  EXPECT_EQ(state.display.chainField.field, state.chainFields.items[0]);
+  EXPECT_EQ(state.display.chainField.index, 0);
   // The field on display fires the chain the buttons show: red, then blue.
-  Field played = state.chainFields.shown;
+  Field played = state.display.chainField.field;
   const std::vector<VanishStep> steps = fireChain(played);
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].groups.at(0).color, Red);
@@ -93,10 +91,10 @@ TEST_F(CommandsTest, ChainSearchFillsTheListAndShowsItsFirstField) {
 TEST_F(CommandsTest, PuzzleGenerationBeforeAnySearchFindsNothing) {
   tap(kit::key::T);
   const UiState& state = appState().ui;
-  EXPECT_EQ(state.puzzleGenerator.turnCount, 3);
-  EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(shownPuzzle(state), Puzzle{});
-  EXPECT_EQ(state.puzzles.index, 0);
+  EXPECT_EQ(state.settings.pairs, 3);
+  EXPECT_TRUE(state.puzzles.items.empty());
+  EXPECT_FALSE(state.display.puzzle.shown());
+  EXPECT_EQ(state.screenMessage.text, "問題を作れません: 先にCで連鎖を探してください");
 }
 
 TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
@@ -107,12 +105,12 @@ TEST_F(CommandsTest, PuzzleGenerationShowsTheFirstPuzzleOfTheFieldOnDisplay) {
   tap(kit::key::Right);
   tap(kit::key::T);
   const UiState& state = appState().ui;
-  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields.items[1]);
-  EXPECT_EQ(state.puzzleGenerator.turnCount, 2);
-  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(state.display.puzzle.madeFrom.field, state.chainFields.items[1]);
+  EXPECT_EQ(state.settings.pairs, 2);
+  ASSERT_FALSE(state.puzzles.items.empty());
+  EXPECT_EQ(shownPuzzle(state), state.puzzles.items[0]);
   EXPECT_EQ(shownPuzzle(state).colors.size(), 2u);
-  EXPECT_EQ(state.puzzles.index, 0);
+  EXPECT_EQ(state.display.puzzle.index, 0);
 }
 
 TEST_F(CommandsTest, GenerateButtonSearchesGeneratesAndOpensThePuzzleLink) {
@@ -120,33 +118,32 @@ TEST_F(CommandsTest, GenerateButtonSearchesGeneratesAndOpensThePuzzleLink) {
   clickGenerate();
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.items.empty());
-  EXPECT_EQ(state.puzzleGenerator.sourceField, state.chainFields.items[0]);
-  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
+  EXPECT_EQ(state.display.puzzle.madeFrom.field, state.chainFields.items[0]);
+  ASSERT_FALSE(state.puzzles.items.empty());
+  EXPECT_EQ(shownPuzzle(state), state.puzzles.items[0]);
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(state))});
 }
 
-TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundStillOpensTheEmptyPuzzlesLink) {
+TEST_F(CommandsTest, GenerateButtonWhenNothingIsFoundOpensNoLink) {
   chooseChainCount(2);
   clickAt(340, 120);  // steps green, green: no such chain exists
   clickGenerate();
   const UiState& state = appState().ui;
-  EXPECT_TRUE(state.chainGenerator.results.empty());
   EXPECT_TRUE(state.chainFields.items.empty());
-  EXPECT_EQ(state.puzzleGenerator.sourceField, Field{});
-  EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(Puzzle{})});
+  EXPECT_TRUE(state.puzzles.items.empty());
+  EXPECT_FALSE(state.display.puzzle.shown());
+  EXPECT_TRUE(desk.openedLinks.empty());
 }
 
 TEST_F(CommandsTest, LinksKeyPrintsChainThenPuzzleLinkOpensAndCopiesOnlyThePuzzleLink) {
   UiState& state = appState().ui;
-  state.chainFields.shown = picture({"RRGGBB"});
-  state.puzzles.shown.field = picture({"YY...."});
-  state.puzzles.shown.placements = {{3, 0}};
-  state.puzzles.shown.colors = {{Red, Green}};
+  showField(state, picture({"RRGGBB"}));
+  state.display.puzzle.puzzle.field = picture({"YY...."});
+  state.display.puzzle.puzzle.placements = {{3, 0}};
+  state.display.puzzle.puzzle.colors = {{Red, Green}};
   CapturedOutput output;
   tap(kit::key::U);
-  EXPECT_EQ(output.text(), buildChainLink(state.chainFields.shown) + "\n" +
+  EXPECT_EQ(output.text(), buildChainLink(state.display.chainField.field) + "\n" +
                                buildPuzzleLink(shownPuzzle(state)) + "\n");
   EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(shownPuzzle(state))});
   EXPECT_EQ(desk.copiedTexts, std::vector<std::string>{buildPuzzleLink(shownPuzzle(state))});
@@ -173,14 +170,13 @@ TEST_P(ChainBrowseTest, ArrowsStepThroughTheChainFieldsWithoutWrapping) {
   const BrowseCase& browse = GetParam();
   giveThreeChainFields();
   if (browse.key == kit::key::Left) {
-    appState().ui.chainFields.index = 2;
-    appState().ui.chainFields.shown = appState().ui.chainFields.items[2];
+    showChainFieldAt(appState().ui, 2);
   }
   std::vector<int> seen;
   for (int i = 0; i < browse.presses; ++i) {
     tap(browse.key);
-    seen.push_back(appState().ui.chainFields.index);
-    EXPECT_EQ(appState().ui.chainFields.shown, appState().ui.chainFields.items[seen.back()]);
+    seen.push_back(appState().ui.display.chainField.index);
+    EXPECT_EQ(appState().ui.display.chainField.field, appState().ui.chainFields.items[seen.back()]);
   }
   EXPECT_EQ(seen, browse.indexes);
 }
@@ -196,13 +192,12 @@ TEST_P(PuzzleBrowseTest, NAndPStepThroughThePuzzlesWithoutWrapping) {
   const BrowseCase& browse = GetParam();
   giveThreePuzzles();
   if (browse.key == kit::key::P) {
-    appState().ui.puzzles.index = 2;
-    appState().ui.puzzles.shown = appState().ui.puzzles.items[2];
+    showPuzzleAt(appState().ui, PuzzleList::Made, 2);
   }
   std::vector<int> seen;
   for (int i = 0; i < browse.presses; ++i) {
     tap(browse.key);
-    seen.push_back(appState().ui.puzzles.index);
+    seen.push_back(appState().ui.display.puzzle.index);
     EXPECT_EQ(shownPuzzle(appState().ui), appState().ui.puzzles.items[seen.back()]);
   }
   EXPECT_EQ(seen, browse.indexes);
@@ -217,25 +212,24 @@ TEST_F(CommandsTest, HoldingNStepsOnePuzzleOnly) {
   giveThreePuzzles();
   desk.keys[kit::key::N] = 1;
   for (int i = 0; i < 5; ++i) frame();
-  EXPECT_EQ(appState().ui.puzzles.index, 1);
+  EXPECT_EQ(appState().ui.display.puzzle.index, 1);
 }
 
 TEST_F(CommandsTest, BrowsingWithEmptyListsChangesNothing) {
   for (int key : {kit::key::N, kit::key::P, kit::key::Right, kit::key::Left}) tap(key);
   const UiState& state = appState().ui;
-  EXPECT_EQ(state.puzzles.index, 0);
-  EXPECT_EQ(state.chainFields.index, 0);
+  EXPECT_EQ(state.display.puzzle.source, Source::Nothing);
+  EXPECT_EQ(state.display.chainField.source, Source::Nothing);
   EXPECT_EQ(shownPuzzle(state), Puzzle{});
-  EXPECT_EQ(state.chainFields.shown, Field{});
+  EXPECT_EQ(state.display.chainField.field, Field{});
 }
 
 TEST_F(CommandsTest, BrowsingChainFieldsLeavesThePuzzlesAlone) {
   giveThreeChainFields();
   giveThreePuzzles();
-  appState().ui.puzzles.index = 1;
-  appState().ui.puzzles.shown = appState().ui.puzzles.items[1];
+  showPuzzleAt(appState().ui, PuzzleList::Made, 1);
   tap(kit::key::Right);
-  EXPECT_EQ(appState().ui.puzzles.index, 1);
+  EXPECT_EQ(appState().ui.display.puzzle.index, 1);
   EXPECT_EQ(shownPuzzle(appState().ui), appState().ui.puzzles.items[1]);
   EXPECT_EQ(appState().ui.puzzles.items.size(), 3u);
 }
@@ -250,11 +244,10 @@ class BothArrowsTest : public CommandsTest, public testing::WithParamInterface<B
 TEST_P(BothArrowsTest, RightRunsBeforeLeftInTheSameFrame) {
   giveThreeChainFields();
   UiState& state = appState().ui;
-  state.chainFields.index = GetParam().startIndex;
-  state.chainFields.shown = state.chainFields.items[GetParam().startIndex];
+  showChainFieldAt(state, GetParam().startIndex);
   tapTogether({kit::key::Right, kit::key::Left});
-  EXPECT_EQ(state.chainFields.index, GetParam().endIndex);
-  EXPECT_EQ(state.chainFields.shown, state.chainFields.items[GetParam().endIndex]);
+  EXPECT_EQ(state.display.chainField.index, GetParam().endIndex);
+  EXPECT_EQ(state.display.chainField.field, state.chainFields.items[GetParam().endIndex]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, BothArrowsTest,
@@ -272,31 +265,36 @@ TEST_F(CommandsTest, GenerationInTheFrameThatStartsASearchDoesNothing) {
   finishWork();
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.items.empty());
-  EXPECT_TRUE(state.puzzleGenerator.puzzles.empty());
+  EXPECT_TRUE(state.puzzles.items.empty());
   EXPECT_EQ(shownPuzzle(state), Puzzle{});
 }
 
+// U runs before T: with no puzzle made yet it prints the chain field's link alone, opens
+// nothing and says that there is no puzzle; then T makes the puzzles.
 TEST_F(CommandsTest, LinksAndGenerationInOneFrameShowThePuzzleFromBefore) {
   chooseChainCount(2);
   tap(kit::key::C);
   finishWork();
-  const Puzzle before = shownPuzzle(appState().ui);
+  ASSERT_FALSE(appState().ui.display.puzzle.shown());
   CapturedOutput output;
   tapTogether({kit::key::U, kit::key::T});
-  EXPECT_NE(shownPuzzle(appState().ui), before) << "T made new puzzles";
-  EXPECT_NE(output.text().find(buildPuzzleLink(before) + "\n"), std::string::npos);
-  EXPECT_EQ(desk.openedLinks, std::vector<std::string>{buildPuzzleLink(before)});
+  EXPECT_TRUE(appState().ui.display.puzzle.shown()) << "T made new puzzles";
+  EXPECT_EQ(output.text(), buildChainLink(shownChainField(appState().ui)) + "\n");
+  EXPECT_TRUE(desk.openedLinks.empty());
+  EXPECT_TRUE(desk.copiedTexts.empty());
 }
 
-TEST_F(CommandsTest, LinksInTheFrameThatStartsASearchPrintTheFieldFromBefore) {
+// With nothing on display U prints and opens nothing, and says so on the screen.
+TEST_F(CommandsTest, LinksInTheFrameThatStartsASearchPrintNothingWithNothingShown) {
   chooseChainCount(2);
   CapturedOutput output;
   tapTogether({kit::key::C, kit::key::U});
-  const std::string expected = buildChainLink(Field{}) + "\n";
-  EXPECT_EQ(output.text().substr(0, expected.size()), expected);
+  EXPECT_EQ(output.text().find("http"), std::string::npos) << output.text();
+  EXPECT_TRUE(desk.openedLinks.empty());
+  EXPECT_EQ(appState().ui.screenMessage.text, "リンク: 表示中の連鎖も問題もありません");
   finishWork();
   ASSERT_FALSE(appState().ui.chainFields.items.empty());
-  EXPECT_NE(appState().ui.chainFields.shown, Field{});
+  EXPECT_NE(appState().ui.display.chainField.field, Field{});
 }
 
 // The click starts the search; N in the same frame browses the list from before (empty), and
@@ -312,9 +310,9 @@ TEST_F(CommandsTest, ClickAndKeyInOneFrameRunTheClickFirst) {
   desk.keys[kit::key::N] = 0;
   finishWork();
   const UiState& state = appState().ui;
-  ASSERT_GT(state.puzzleGenerator.puzzles.size(), 1u);
-  EXPECT_EQ(state.puzzles.index, 0);
-  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
+  ASSERT_GT(state.puzzles.items.size(), 1u);
+  EXPECT_EQ(state.display.puzzle.index, 0);
+  EXPECT_EQ(shownPuzzle(state), state.puzzles.items[0]);
 }
 
 TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
@@ -327,39 +325,41 @@ TEST_F(CommandsTest, SearchThatFindsNothingKeepsTheListTheArrowsBrowse) {
   tap(kit::key::C);
   finishWork();
   const UiState& state = appState().ui;
-  EXPECT_TRUE(state.chainGenerator.results.empty());
   EXPECT_EQ(state.chainFields.items, found);
-  EXPECT_EQ(state.chainFields.shown, found[0]);
+  EXPECT_EQ(state.display.chainField.field, found[0]);
   tap(kit::key::Right);
-  EXPECT_EQ(state.chainFields.index, 1);
-  EXPECT_EQ(state.chainFields.shown, found[1]);
+  EXPECT_EQ(state.display.chainField.index, 1);
+  EXPECT_EQ(state.display.chainField.field, found[1]);
 }
 
 // Browsing to puzzle 5, then a generation that finds nothing (4-piece chain fields give no
-// 3-pair puzzle) empties the list while the index stays: N and P must not step into it.
-TEST_F(CommandsTest, BrowsingAfterAGenerationThatFoundNothingStaysPut) {
+// 3-pair puzzle): a refused generation leaves the list, the puzzle and the counter as they were.
+TEST_F(CommandsTest, AGenerationThatFoundNothingLeavesTheListAndTheCounter) {
   chooseChainCount(2);
   clickGenerate();
-  ASSERT_GE(appState().ui.puzzleGenerator.puzzles.size(), 6u);
+  const std::vector<Puzzle> made = appState().ui.puzzles.items;
+  ASSERT_GE(made.size(), 6u);
   for (int i = 0; i < 5; ++i) tap(kit::key::N);
-  ASSERT_EQ(appState().ui.puzzles.index, 5);
-  const Puzzle shown = shownPuzzle(appState().ui);
+  ASSERT_EQ(appState().ui.display.puzzle.index, 5);
+  const std::string counter = puzzleCounter(appState().ui);
+  ASSERT_EQ(counter, "5/" + std::to_string(made.size()));
   chooseChainCount(1);
   clickGenerate();
   const UiState& state = appState().ui;
   ASSERT_FALSE(state.chainFields.items.empty());
-  ASSERT_TRUE(state.puzzleGenerator.puzzles.empty());
-  for (int key : {kit::key::P, kit::key::N, kit::key::P}) {
+  EXPECT_EQ(state.puzzles.items, made);
+  EXPECT_EQ(shownPuzzle(state), made[5]);
+  EXPECT_EQ(puzzleCounter(state), counter);
+  for (const auto& [key, index] : {std::pair{kit::key::P, 4}, {kit::key::N, 5}}) {
     tap(key);
-    EXPECT_EQ(state.puzzles.index, 5);
-    EXPECT_EQ(shownPuzzle(state), shown);
+    EXPECT_EQ(state.display.puzzle.index, index);
+    EXPECT_EQ(shownPuzzle(state), made[static_cast<std::size_t>(index)]);
   }
-  tap(kit::key::T);  // still nothing to make
   chooseTurnCount(1);
   tap(kit::key::T);
-  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  EXPECT_EQ(state.puzzles.index, 0);
-  EXPECT_EQ(shownPuzzle(state), state.puzzleGenerator.puzzles[0]);
+  ASSERT_FALSE(state.puzzles.items.empty());
+  EXPECT_EQ(state.display.puzzle.index, 0);
+  EXPECT_EQ(shownPuzzle(state), state.puzzles.items[0]);
 }
 
 }  // namespace

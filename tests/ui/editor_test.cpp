@@ -24,7 +24,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/puzzle_origin.h"
+#include "ui/editor_layout.h"
 
 namespace {
 
@@ -60,6 +60,13 @@ bool drawsText(const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// True when some text drawn begins with `start`.
+bool drawsTextStarting(const std::string& start) {
+  const std::vector<std::string> texts = textsDrawn();
+  return std::any_of(texts.begin(), texts.end(),
+                     [&start](const std::string& text) { return text.rfind(start, 0) == 0; });
+}
+
 // "答え N通り" for the answers of the puzzle, as the solver counts them, or "答えなし".
 std::string countLabel(const EditedPuzzle& puzzle) {
   const std::int64_t count = countAnswers(puzzle.start, puzzle.pairs, puzzle.goal);
@@ -71,15 +78,15 @@ class EditorTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     ASSERT_TRUE(kit::textAvailable()) << "no Japanese font";
-    ui().puzzles.items = {deskPuzzle()};
-    ui().puzzles.shown = deskPuzzle();
+    ui().puzzles.replace({deskPuzzle()});
+    showPuzzle(ui(), deskPuzzle());
   }
   static UiState& ui() { return appState().ui; }
   static const DeskContents& onDesk() { return ui().editor.history.current(); }
 
   void open() {
     tap(kit::key::E);
-    ASSERT_TRUE(ui().editor.open);
+    ASSERT_TRUE(editorOpen(ui().screen));
   }
   // Taps `key` with Ctrl held.
   void tapWithCtrl(int key) {
@@ -194,10 +201,13 @@ TEST_F(EditorTest, PairsAndGoalChangeByButtonsAndKeysWithinTheirLimits) {
   tap(kit::key::Minus);
   tap(kit::key::Minus);
   EXPECT_EQ(onDesk().puzzle.pairs, (std::vector<PairColors>{{Blue, Blue}})) << "one pair at least";
+  // Six pieces in the field and one pair: two chains at most, and a press past that says why.
+  EXPECT_EQ(onDesk().puzzle.goal, 2);
   clickAt(480, 160);  // raise
   tap(kit::key::Up);
-  EXPECT_EQ(onDesk().puzzle.goal, 4);
-  EXPECT_TRUE(drawsText("4連鎖するべし"));
+  EXPECT_EQ(onDesk().puzzle.goal, 2);
+  EXPECT_TRUE(drawsText("2連鎖するべし"));
+  EXPECT_EQ(ui().screenMessage.text, "連鎖数はここまで: ピースの数 (4つで1連鎖) を超えられません");
   for (int i = 0; i < 5; ++i) clickAt(510, 160);  // lower
   EXPECT_EQ(onDesk().puzzle.goal, 1) << "goal 1 at least";
   EXPECT_TRUE(drawsText(countLabel(onDesk().puzzle)));
@@ -224,11 +234,21 @@ Puzzle onePairPuzzle(const std::vector<std::string_view>& rows, PairColors pair)
   return puzzle;
 }
 
+// Under the orange line about a group in the start field, the answer count follows.
+TEST_F(EditorTest, AGroupInTheStartFieldIsSaidAndTheCountFollows) {
+  open();
+  desk.clipboard = puzzleLinkBody(onePairPuzzle({"R.....", "RRR..."}, {Green, Green}));
+  tapWithCtrl(kit::key::V);
+  EXPECT_TRUE(drawsText("初めから4つ消える組があります"));
+  EXPECT_TRUE(drawsText(countLabel(onDesk().puzzle))) << countLabel(onDesk().puzzle);
+}
+
 TEST_P(EditorStatusTest, SaysWhatThePuzzleHasWithNoTextOverAnother) {
   open();
   desk.clipboard = puzzleLinkBody(GetParam().puzzle);
   tapWithCtrl(kit::key::V);
   for (int i = 0; i < GetParam().goalSteps; ++i) tap(kit::key::Up);
+  for (int i = 0; i > GetParam().goalSteps; --i) tap(kit::key::Down);
   const std::vector<Label> labels = labelsDrawn();
   for (const std::string& text : GetParam().labels) {
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&text](const Label& label) {
@@ -253,10 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
                          onePairPuzzle({"R.....", "RRR..."}, {Green, Green}),
                          0,
                          {"初めから4つ消える組があります"}},
+        // Eight pieces: a link asks for two chains whatever the goal.
         EditorStatusCase{"PiecesOffTheGoal",
-                         onePairPuzzle({"R.....", "R....."}, {Red, Red}),
-                         1,
-                         {"答えなし", "リンクでは1連鎖 (ピース数÷4)", "2連鎖するべし"}}),
+                         onePairPuzzle({"R.....", "R.....", "GGGB.."}, {Red, Red}),
+                         -1,
+                         {"リンクでは2連鎖 (ピース数÷4)", "1連鎖するべし"}}),
     CaseName{});
 
 TEST_F(EditorTest, TheRealRulesModeCountsUnderTheRealRules) {
@@ -276,7 +297,7 @@ TEST_F(EditorTest, TheRealRulesModeCountsUnderTheRealRules) {
   EXPECT_TRUE(drawsText(countLabel(puzzle)));
   tap(kit::key::Escape);
   tap(kit::key::G);
-  ASSERT_TRUE(ui().realRules);
+  ASSERT_TRUE(ui().settings.realRules);
   open();
   EXPECT_EQ(onDesk().puzzle, puzzle) << "the edit was kept on display";
   EXPECT_EQ(countAnswers(puzzle.start, puzzle.pairs, 1, RuleSet{true}), 0);
@@ -298,7 +319,7 @@ TEST_F(EditorTest, UndoAndRedoWalkEveryEditAndTheCountFollows) {
   tapWithCtrl(kit::key::Y);
   EXPECT_EQ(onDesk().puzzle, edited);
   EXPECT_TRUE(drawsText(countLabel(edited)));
-  EXPECT_FALSE(ui().varied) << "Ctrl+V and the others leave the modes alone";
+  EXPECT_FALSE(ui().settings.varied) << "Ctrl+V and the others leave the modes alone";
 }
 
 TEST_F(EditorTest, AShowsTheAnswersOneAfterAnotherAndThenTheFieldAgain) {
@@ -335,11 +356,11 @@ TEST_F(EditorTest, EscapeKeepsTheEditedPuzzleOnDisplayAndSaysItsCount) {
   const EditedPuzzle edited = onDesk().puzzle;
   CapturedOutput output;
   tap(kit::key::Escape);
-  EXPECT_FALSE(ui().editor.open);
+  EXPECT_FALSE(editorOpen(ui().screen));
   const std::int64_t count = countAnswers(edited.start, edited.pairs, edited.goal);
   EXPECT_EQ(output.text(), ">編集 答え " + std::to_string(count) + "通り\n");
   EXPECT_TRUE(sameField(edited.start, shownPuzzle(ui()).field));
-  EXPECT_EQ(ui().shownAnswers.count, count);
+  EXPECT_EQ(ui().display.puzzle.answers, count);
   EXPECT_EQ(puzzleLinkBody(shownPuzzle(ui())), puzzleLinkBody(puzzleOfEdited(edited, {})));
   EXPECT_TRUE(drawsText("答え " + std::to_string(count) + "通り"));
   EXPECT_TRUE(drawsText("2連鎖するべし"));
@@ -354,28 +375,42 @@ TEST_F(EditorTest, EscapeWithoutAnEditLeavesTheDisplayAsItWas) {
   EXPECT_EQ(output.text(), ">編集 答え " + std::to_string(count) + "通り\n");
 }
 
+// Four pairs on six pieces ask for three chains, which no placement makes: the puzzle keeps its
+// goal, has no stored answer made up for it, and the picture draws the same goal.
 TEST_F(EditorTest, AnEditedPuzzleWithoutAnswerKeepsItsGoalOnDisplayAndInPlay) {
   open();
+  tap(kit::key::Equals);
+  tap(kit::key::Equals);
+  tap(kit::key::Digit4);  // yellow: eight yellows and no red or green to add make no third group
+  for (int pair = 0; pair < 4; ++pair) {
+    for (int piece = 0; piece < 2; ++piece) {
+      const editor_layout::Box box = editor_layout::pairPieceBox(pair, piece);
+      clickAt(box.x + box.w / 2, box.y + box.h / 2);
+    }
+  }
   tap(kit::key::Up);
-  tap(kit::key::Up);
+  ASSERT_EQ(onDesk().puzzle.goal, 3);
+  ASSERT_EQ(countAnswers(onDesk().puzzle.start, onDesk().puzzle.pairs, 3), 0);
   tap(kit::key::Escape);
-  EXPECT_TRUE(drawsText("4連鎖するべし"));
-  EXPECT_EQ(ui().shownAnswers.count, 0);
+  EXPECT_TRUE(drawsText("3連鎖するべし"));
+  EXPECT_EQ(ui().display.puzzle.goal, 3);
+  EXPECT_EQ(ui().display.puzzle.answers, 0);
+  EXPECT_TRUE(shownPuzzle(ui()).placements.empty()) << "no placement made up";
   tap(kit::key::Enter);
-  ASSERT_TRUE(ui().playView.shown);
-  EXPECT_EQ(ui().playView.session.puzzle().goal, 4);
+  ASSERT_TRUE(playViewShown(ui().screen));
+  EXPECT_EQ(ui().playView.session.puzzle().goal, 3);
 }
 
 TEST_F(EditorTest, EnterPlaysTheEditedPuzzleAndEscapeComesBackToTheDesk) {
   open();
   tap(kit::key::Minus);  // only the blue pair is left
   tap(kit::key::Enter);
-  ASSERT_TRUE(ui().playView.shown);
+  ASSERT_TRUE(playViewShown(ui().screen));
   EXPECT_EQ(ui().playView.session.puzzle().pairs, (std::vector<PairColors>{{Blue, Blue}}));
   EXPECT_EQ(ui().playView.session.puzzle().goal, 2);
   tap(kit::key::Escape);
-  EXPECT_FALSE(ui().playView.shown);
-  EXPECT_TRUE(ui().editor.open);
+  EXPECT_FALSE(playViewShown(ui().screen));
+  EXPECT_TRUE(editorOpen(ui().screen));
 }
 
 TEST_F(EditorTest, UPrintsAndCopiesTheEditedPuzzlesLink) {
@@ -386,8 +421,8 @@ TEST_F(EditorTest, UPrintsAndCopiesTheEditedPuzzlesLink) {
   const std::string link = buildPuzzleLink(puzzleOfEdited(onDesk().puzzle, {}));
   ASSERT_FALSE(desk.copiedTexts.empty());
   EXPECT_EQ(desk.copiedTexts.back(), link);
-  EXPECT_NE(output.text().find(link + "\n"), std::string::npos) << output.text();
-  EXPECT_NE(output.text().find(buildChainLink(Field{}) + "\n"), std::string::npos);
+  // An empty chain field is nothing to link to: the puzzle's line alone.
+  EXPECT_EQ(output.text(), link + "\n");
 }
 
 // Reds under greens: four reds vanish, then the greens that fall onto the other greens.
@@ -413,13 +448,13 @@ TEST_F(EditorTest, TabEditsTheChainFieldWhichBecomesTheChainFieldOnDisplayWithIt
   EXPECT_TRUE(drawsText("2連鎖: R,G"));
   EXPECT_TRUE(sameField(deskPuzzle().field, onDesk().puzzle.start)) << "the puzzle is untouched";
   tap(kit::key::Escape);
-  EXPECT_TRUE(sameField(target, ui().chainFields.shown));
-  EXPECT_EQ(ui().chainGenerator.chainCount, 2);
+  EXPECT_TRUE(sameField(target, ui().display.chainField.field));
+  EXPECT_EQ(ui().settings.chainLength, 2);
   EXPECT_EQ(ui().colorStepButtons.size(), 2u);
-  EXPECT_EQ(ui().chainGenerator.stepColors[0], Red);
-  EXPECT_EQ(ui().chainGenerator.stepColors[1], Green);
+  EXPECT_EQ(ui().settings.stepColors[0], Red);
+  EXPECT_EQ(ui().settings.stepColors[1], Green);
   EXPECT_EQ(shownPuzzle(ui()), deskPuzzle()) << "the puzzle on display stays";
-  ui().puzzleGenerator.turnCount = 2;
+  ui().settings.pairs = 2;
   tap(kit::key::T);
   ASSERT_FALSE(ui().puzzles.items.empty()) << "T makes puzzles from the edited chain field";
   EXPECT_EQ(puzzleGoal(shownPuzzle(ui())), 2);
@@ -440,11 +475,11 @@ class EditorFiredMessageTest : public EditorTest,
 
 TEST_P(EditorFiredMessageTest, SaysWhatAChainFieldFiresThatTheStepsCannotSay) {
   desk.clipboard = fieldText(picture(GetParam().field));
-  const int countBefore = ui().chainGenerator.chainCount;
+  const int countBefore = ui().settings.chainLength;
   tapWithCtrl(kit::key::V);
-  EXPECT_TRUE(sameField(picture(GetParam().field), ui().chainFields.shown));
+  EXPECT_TRUE(sameField(picture(GetParam().field), ui().display.chainField.field));
   EXPECT_EQ(ui().screenMessage.text, GetParam().message);
-  EXPECT_EQ(ui().chainGenerator.chainCount, countBefore) << "the steps stay";
+  EXPECT_EQ(ui().settings.chainLength, countBefore) << "the steps stay";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -459,29 +494,32 @@ TEST_F(EditorTest, PasteOnTheGeneratorScreenShowsThePuzzleWithItsCount) {
   const Puzzle pasted = onePairPuzzle({"R.....", "R....."}, {Red, Red});
   desk.clipboard = buildPuzzleLink(pasted) + "\n";
   tapWithCtrl(kit::key::V);
-  EXPECT_FALSE(ui().varied) << "Ctrl+V is no V";
+  EXPECT_FALSE(ui().settings.varied) << "Ctrl+V is no V";
   EXPECT_TRUE(sameField(pasted.field, shownPuzzle(ui()).field));
   EXPECT_EQ(puzzleLinkBody(shownPuzzle(ui())), puzzleLinkBody(pasted));
-  EXPECT_EQ(ui().shownAnswers.count, 4);
+  EXPECT_EQ(ui().display.puzzle.answers, 4);
   EXPECT_TRUE(drawsText("答え 4通り"));
   EXPECT_TRUE(drawsText("1連鎖するべし"));
 }
 
 TEST_F(EditorTest, APastedPuzzleNamesNoChainFieldItCameFrom) {
   // Puzzles made from one chain field, while another is on display: the screen says so.
-  ui().chainFields.items = {twoStepField()};
-  ui().puzzleOrigin = PuzzleOrigin{twoStepField(), 0, 2};
-  ui().chainFields.shown = Field{};
-  ASSERT_TRUE(puzzleFromAnotherChainField(ui()));
+  ui().chainFields.replace({twoStepField()});
+  showChainFieldAt(ui(), 0);
+  ui().puzzlesMadeFrom = ui().display.chainField;
+  showPuzzleAt(ui(), PuzzleList::Made, 0);
+  showField(ui(), Field{});
+  ASSERT_TRUE(drawsText("※連鎖 0/1 から"));
   desk.clipboard = buildPuzzleLink(onePairPuzzle({"R.....", "R....."}, {Red, Red}));
   tapWithCtrl(kit::key::V);
-  EXPECT_FALSE(puzzleFromAnotherChainField(ui()));
+  EXPECT_EQ(ui().display.puzzle.madeFrom.source, Source::Nothing);
   EXPECT_FALSE(drawsText("※前の探索の連鎖から"));
+  EXPECT_FALSE(drawsText("※連鎖 0/1 から"));
   EXPECT_FALSE(drawsText("※連鎖 1/1 から"));
 }
 
 TEST_F(EditorTest, PastedRubbishSaysWhatWasExpectedAndChangesNothing) {
-  ui().chainFields.shown = twoStepField();
+  showField(ui(), twoStepField());
   for (const bool inEditor : {false, true}) {
     SCOPED_TRACE(inEditor ? "in the editor" : "on the generator screen");
     if (inEditor) open();
@@ -490,10 +528,11 @@ TEST_F(EditorTest, PastedRubbishSaysWhatWasExpectedAndChangesNothing) {
     CapturedOutput output;
     tapWithCtrl(kit::key::V);
     EXPECT_EQ(output.text(), std::string(">貼り付けできません: ") + PasteExpectation + "\n");
-    EXPECT_EQ(ui().screenMessage.text, "貼り付け: 問題リンク・連鎖リンク・78文字の盤面のみ");
-    EXPECT_TRUE(drawsText(ui().screenMessage.text));
+    // The screen gives the reason the console gives, broken into the message's lines.
+    EXPECT_EQ(ui().screenMessage.text, std::string("貼り付けできません: ") + PasteExpectation);
+    EXPECT_TRUE(drawsTextStarting("貼り付けできません: expected"));
     EXPECT_EQ(shownPuzzle(ui()), deskPuzzle());
-    EXPECT_TRUE(sameField(twoStepField(), ui().chainFields.shown));
+    EXPECT_TRUE(sameField(twoStepField(), ui().display.chainField.field));
     EXPECT_EQ(onDesk(), before);
   }
 }
@@ -513,7 +552,7 @@ TEST_F(EditorTest, PasteInTheEditorEditsThePastedPuzzleAndUndoTakesItBack) {
 }
 
 TEST_F(EditorTest, AClickOnAFourPairPuzzleShowsItsNewCountInTheSameFrame) {
-  ui().puzzleGenerator.turnCount = 4;
+  ui().settings.pairs = 4;
   tapAndFinish(kit::key::C);
   tap(kit::key::T);
   ASSERT_EQ(shownPuzzle(ui()).pairCount(), 4);

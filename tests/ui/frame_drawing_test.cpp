@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "tests/support/case_names.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/main_layout.h"
 
 namespace {
 
@@ -36,7 +37,12 @@ class FrameDrawingTest : public DeskTest {
   }
 };
 
-TEST_F(FrameDrawingTest, FreshScreenShowsTwoEmptyFieldsAndZeroCounters) {
+using main_layout::ChainCounterX;
+using main_layout::ChainCounterY;
+using main_layout::PuzzleCounterX;
+using main_layout::PuzzleCounterY;
+
+TEST_F(FrameDrawingTest, FreshScreenShowsTwoEmptyFieldsAndEmptyCounters) {
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(40, 40, 232, 72, 0x666666));
@@ -46,8 +52,14 @@ TEST_F(FrameDrawingTest, FreshScreenShowsTwoEmptyFieldsAndZeroCounters) {
   EXPECT_TRUE(allPixels(0, 456, 480, 480, 0)) << "nothing below the chain field";
   EXPECT_TRUE(allPixels(480, 460, 640, 480, 0)) << "nothing below the puzzle field";
   EXPECT_TRUE(allPixels(450, 0, 640, 200, 0)) << "no pair preview";
-  EXPECT_EQ(frameRegion(250, 430, 300, 450), textRegion(250, 430, "0/0", 250, 430, 300, 450));
-  EXPECT_EQ(frameRegion(400, 430, 470, 450), textRegion(400, 430, "0/0", 400, 430, 470, 450));
+  // Nothing on display is in a list: each counter says so before the size of its empty list.
+  const auto counterRegion = [](int x, int y) { return frameRegion(x, y, x + 70, y + 20); };
+  EXPECT_EQ(counterRegion(ChainCounterX, ChainCounterY),
+            textRegion(ChainCounterX, ChainCounterY, "—/0", ChainCounterX, ChainCounterY,
+                       ChainCounterX + 70, ChainCounterY + 20));
+  EXPECT_EQ(counterRegion(PuzzleCounterX, PuzzleCounterY),
+            textRegion(PuzzleCounterX, PuzzleCounterY, "—/0", PuzzleCounterX, PuzzleCounterY,
+                       PuzzleCounterX + 70, PuzzleCounterY + 20));
 }
 
 struct LabelCase {
@@ -77,17 +89,20 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelTest,
 
 TEST_F(FrameDrawingTest, CountersShowIndexFromZeroAndListSize) {
   UiState& state = appState().ui;
-  state.chainFields.items.assign(7, Field{});
-  state.chainFields.index = 6;
-  state.puzzles.items.assign(12, Puzzle{});
-  state.puzzles.index = 3;
+  state.chainFields.replace(std::vector<Field>(7, Field{}));
+  showChainFieldAt(state, 6);
+  Puzzle puzzle;
+  puzzle.colors = {PairColors{Red, Red}};
+  puzzle.placements = {PairPlacement{1, 0}};
+  state.puzzles.replace(std::vector<Puzzle>(12, puzzle));
+  showPuzzleAt(state, PuzzleList::Made, 3);
   EXPECT_EQ(frameRegion(250, 430, 300, 450), textRegion(250, 430, "6/7", 250, 430, 300, 450));
   EXPECT_EQ(frameRegion(400, 430, 470, 450), textRegion(400, 430, "3/12", 400, 430, 470, 450));
   EXPECT_NE(frameRegion(250, 430, 300, 450), textRegion(250, 430, "0/7", 250, 430, 300, 450));
 }
 
 TEST_F(FrameDrawingTest, StepNumbersFollowTheChainCount) {
-  appState().ui.chainGenerator.chainCount = 8;
+  appState().ui.settings.chainLength = 8;
   kit::clearScreen();
   drawFrame(appState().ui);
   for (int i = 1; i <= 8; ++i) {
@@ -102,8 +117,8 @@ TEST_F(FrameDrawingTest, StepNumbersFollowTheChainCount) {
 TEST_F(FrameDrawingTest, PairPreviewShowsFirstPlayedPairLeftSecondColourOnTop) {
   UiState& state = appState().ui;
   // Lifting order: entry 0 is played last.
-  state.puzzles.shown.colors = {{Red, Green}, {Blue, Yellow}, {Ojama, Red}};
-  state.puzzles.shown.placements = {{1, 0}, {2, 0}, {3, 0}};
+  state.display.puzzle.puzzle.colors = {{Red, Green}, {Blue, Yellow}, {Ojama, Red}};
+  state.display.puzzle.puzzle.placements = {{1, 0}, {2, 0}, {3, 0}};
   const auto cell = [&](kit::ImageHandle image) { return referencePiece(image, 20, 20, 0xAAAAAA); };
   const std::vector<kit::Color> red = cell(state.images.red), green = cell(state.images.green),
                                 blue = cell(state.images.blue), yellow = cell(state.images.yellow),
@@ -124,8 +139,8 @@ TEST_F(FrameDrawingTest, PairPreviewShowsFirstPlayedPairLeftSecondColourOnTop) {
 
 TEST_F(FrameDrawingTest, PairWithoutImagesIsABareGreyBox) {
   UiState& state = appState().ui;
-  state.puzzles.shown.colors = {{Empty, 6}};
-  state.puzzles.shown.placements = {{1, 0}};
+  state.display.puzzle.puzzle.colors = {{Empty, 6}};
+  state.display.puzzle.puzzle.placements = {{1, 0}};
   kit::clearScreen();
   drawFrame(appState().ui);
   EXPECT_TRUE(allPixels(480, 150, 500, 190, 0xAAAAAA));
@@ -133,8 +148,8 @@ TEST_F(FrameDrawingTest, PairWithoutImagesIsABareGreyBox) {
 
 TEST_F(FrameDrawingTest, ChainFieldAtLeftPuzzleFieldAtRight) {
   UiState& state = appState().ui;
-  state.chainFields.shown = picture({"R....."});
-  state.puzzles.shown.field = picture({".....G"});
+  showField(state, picture({"R....."}));
+  state.display.puzzle.puzzle.field = picture({".....G"});
   const std::vector<kit::Color> red = referencePiece(state.images.red, 32, 32, 0x888888);
   const std::vector<kit::Color> green = referencePiece(state.images.green, 20, 20, 0x888888);
   kit::clearScreen();

@@ -80,8 +80,8 @@ class SavedListOpensAgain : public KeptListsTest,
 
 TEST_P(SavedListOpensAgain, AsTheSameListByteForByte) {
   // A short chain with one pair: the one-answer list is designed in moments, even when checked.
-  setStepColors(appState().ui.chainGenerator, "RGB");
-  appState().ui.puzzleGenerator.turnCount = 1;
+  setStepColors(appState().ui.settings, "RGB");
+  appState().ui.settings.pairs = 1;
   for (int key : GetParam().keys) tapAndFinish(key);
   const KeptList before = listOnDisplay(appState().ui);
   ASSERT_EQ(before.kind, GetParam().kind);
@@ -101,7 +101,7 @@ TEST_P(SavedListOpensAgain, AsTheSameListByteForByte) {
   const UiState& ui = appState().ui;
   if (GetParam().kind == ListKind::ChainFields) {
     EXPECT_EQ(ui.chainFields.items, before.chainFields);
-    EXPECT_EQ(ui.chainFields.shown, before.chainFields.front());
+    EXPECT_EQ(ui.display.chainField.field, before.chainFields.front());
   } else {
     EXPECT_EQ(shownPuzzle(ui), before.puzzles.front());
     EXPECT_EQ(ui.oneAnswer.on, GetParam().kind == ListKind::CollectedPuzzles);

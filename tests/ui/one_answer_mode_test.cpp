@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,29 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A clock for the worker that holds the job's thread at its end, when the worker reads the time
-// it ended, until the gate opens: until then the job provably still runs.
-struct EndGate {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-  std::thread::id frameThread = std::this_thread::get_id();
-
-  void release() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      open = true;
-    }
-    opened.notify_all();
-  }
-};
-
-// Opens the gate when the test ends, so that the worker's job can end.
-struct OpenAtEnd {
-  std::shared_ptr<EndGate> gate;
-  ~OpenAtEnd() { gate->release(); }
-};
 
 // Text drawn alone at (x, y), as the region [x1, x2) x [y1, y2) shows it.
 std::vector<kit::Color> textAlone(int x, int y, const std::string& text, int x1, int y1, int x2,
@@ -75,8 +50,8 @@ class OneAnswerModeTest : public WidgetTest {
   UiState& ui() { return appState().ui; }
 
   void searchFor(const char* colors, int turns) {
-    setStepColors(ui().chainGenerator, colors);
-    ui().puzzleGenerator.turnCount = turns;
+    setStepColors(ui().settings, colors);
+    ui().settings.pairs = turns;
     tapAndFinish(kit::key::C);
     ASSERT_FALSE(ui().chainFields.items.empty());
   }
@@ -87,20 +62,7 @@ class OneAnswerModeTest : public WidgetTest {
     return chainFieldGoal(ui().chainFields.items[static_cast<std::size_t>(chainIndex)]);
   }
 
-  // A worker whose job cannot end until the returned gate opens.
-  std::shared_ptr<EndGate> gateTheWorker() {
-    auto gate = std::make_shared<EndGate>();
-    ui().work.worker = std::make_unique<worker::Worker>([gate] {
-      if (std::this_thread::get_id() != gate->frameThread) {
-        std::unique_lock<std::mutex> lock(gate->mutex);
-        gate->opened.wait(lock, [&gate] { return gate->open; });
-      }
-      return 0;
-    });
-    return gate;
-  }
-
-  // O, then frames until the collection, held open by the gate, has listed a puzzle.
+  // O, then frames until the collection, held open by its hold, has listed a puzzle.
   void collectUntilAPuzzleShows() {
     tap(kit::key::O);
     ASSERT_TRUE(workRunning(ui()));
@@ -123,8 +85,8 @@ class OneAnswerModeTest : public WidgetTest {
 
 TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
-  const std::shared_ptr<EndGate> gate = gateTheWorker();
-  const OpenAtEnd openAtEnd{gate};
+  JobHold gate;  // the collection cannot end before it is released
+  ui().work.beforeJobEnds = gate.hook();
   tap(kit::key::O);
   ASSERT_TRUE(workRunning(ui()));
   // Frames until two puzzles are listed; the job cannot end before the gate opens.
@@ -139,8 +101,8 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_TRUE(workRunning(ui()));
   EXPECT_TRUE(ui().oneAnswer.on);
   EXPECT_EQ(shownPuzzle(ui()), ui().oneAnswer.puzzles.items[0]) << "the first found is shown";
-  EXPECT_EQ(ui().chainFields.index, ui().oneAnswer.chainIndices[0]);
-  EXPECT_EQ(ui().shownAnswers.count, 1);
+  EXPECT_EQ(ui().display.chainField.index, ui().oneAnswer.chainIndices[0]);
+  EXPECT_EQ(ui().display.puzzle.answers, 1);
   for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_LE(sizes[i - 1], sizes[i]);
   expectPuzzleCounter(0, ui().oneAnswer.puzzles.size());
   EXPECT_GT(litPixels(250, 455, 380, 475), 0) << "the mode's mark";
@@ -150,7 +112,7 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   EXPECT_EQ(shownPuzzle(ui()), ui().oneAnswer.puzzles.items[1]) << "browsed while it runs";
   const std::vector<Puzzle> seen = ui().oneAnswer.puzzles.items;
 
-  gate->release();
+  gate.release();
   finishWork();
   ASSERT_FALSE(workRunning(ui()));
   ASSERT_TRUE(ui().oneAnswer.on);
@@ -158,7 +120,7 @@ TEST_F(OneAnswerModeTest, PuzzlesShowWhileTheCollectionStillRuns) {
   ASSERT_GE(final.size(), seen.size());
   EXPECT_EQ(std::vector<Puzzle>(final.begin(), final.begin() + seen.size()), seen)
       << "the list found so far is the start of the final list, in the same order";
-  EXPECT_EQ(ui().oneAnswer.puzzles.index, 1) << "the puzzle browsed to stays on display";
+  EXPECT_EQ(ui().display.puzzle.index, 1) << "the puzzle browsed to stays on display";
   EXPECT_EQ(shownPuzzle(ui()), final[1]);
   expectPuzzleCounter(1, static_cast<int>(final.size()));
 }
@@ -226,13 +188,13 @@ TEST_F(OneAnswerModeTest, CollectionThatFindsNothingLeavesTheModeOff) {
   ASSERT_NO_FATAL_FAILURE(searchFor("RG", 2));
   tap(kit::key::T);
   const Puzzle before = shownPuzzle(ui());
-  const std::int64_t countBefore = ui().shownAnswers.count;
+  const std::int64_t countBefore = ui().display.puzzle.answers;
   ASSERT_NO_FATAL_FAILURE(searchFor("R", 3));  // no pair of three can be lifted off one group
   tapAndFinish(kit::key::O);
   EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_TRUE(ui().oneAnswer.puzzles.items.empty());
   EXPECT_EQ(shownPuzzle(ui()), before);
-  EXPECT_EQ(ui().shownAnswers.count, countBefore);
+  EXPECT_EQ(ui().display.puzzle.answers, countBefore);
   EXPECT_FALSE(ui().screenMessage.text.empty());
   EXPECT_EQ(litPixels(250, 455, 380, 475), 0) << "no mode mark";
 }
@@ -252,17 +214,17 @@ TEST_F(OneAnswerModeTest, StoppedCollectionPutsBackWhatWasShownBefore) {
   tap(kit::key::Right);
   tap(kit::key::Right);
   const Puzzle puzzleBefore = shownPuzzle(ui());
-  const int chainIndexBefore = ui().chainFields.index;
-  const std::shared_ptr<EndGate> gate = gateTheWorker();
-  const OpenAtEnd openAtEnd{gate};
+  const int chainIndexBefore = ui().display.chainField.index;
+  JobHold gate;  // the collection cannot end before it is released
+  ui().work.beforeJobEnds = gate.hook();
   ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
   tap(kit::key::Escape);
-  gate->release();
+  gate.release();
   finishWork();
   EXPECT_FALSE(workRunning(ui()));
   EXPECT_FALSE(ui().oneAnswer.on);
   EXPECT_EQ(shownPuzzle(ui()), puzzleBefore);
-  EXPECT_EQ(ui().chainFields.index, chainIndexBefore);
+  EXPECT_EQ(ui().display.chainField.index, chainIndexBefore);
   EXPECT_EQ(searchLines.str().substr(searchLines.str().size() - std::string(">中断\n").size()),
             ">中断\n");
 }
@@ -273,8 +235,8 @@ TEST_F(OneAnswerModeTest, NoTwoVisibleLabelsOverlapWhileTheCollectionRuns) {
   tap(kit::key::G);
   tap(kit::key::V);
   ASSERT_NO_FATAL_FAILURE(searchFor("RGB", 1));
-  const std::shared_ptr<EndGate> gate = gateTheWorker();
-  const OpenAtEnd openAtEnd{gate};
+  JobHold gate;  // the collection cannot end before it is released
+  ui().work.beforeJobEnds = gate.hook();
   ASSERT_NO_FATAL_FAILURE(collectUntilAPuzzleShows());
   tap(kit::key::Right);
   const std::vector<Label> drawn = labelsDrawn();

@@ -56,8 +56,8 @@ class PlayViewTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     UiState& state = appState().ui;
-    state.puzzles.items = {twoPairPuzzle()};
-    state.puzzles.shown = twoPairPuzzle();
+    state.puzzles.replace({twoPairPuzzle()});
+    showPuzzle(state, twoPairPuzzle());
   }
 
   // Taps each key of the list in turn; after a Down the clock runs until the field has settled.
@@ -126,7 +126,7 @@ TEST_P(PlayOutcomeTest, TheLastPairsTurnPrintsTheResult) {
   using namespace kit::key;
   CapturedOutput output;
   tap(Enter);
-  ASSERT_TRUE(appState().ui.playView.shown);
+  ASSERT_TRUE(playViewShown(appState().ui.screen));
   for (int key : GetParam().keys) press({key});
   EXPECT_EQ(output.text(), GetParam().line);
 }
@@ -256,11 +256,12 @@ TEST_F(PlayViewTest, AnswersArePlayedOneAfterTheOther) {
 // generator screen below the message line at the top is as it was.
 TEST_F(PlayViewTest, EnterWithoutAPuzzleKeepsTheGeneratorScreen) {
   appState().ui.puzzles = {};
+  appState().ui.display = OnDisplay{};
   frame();
   const std::vector<kit::Color> before = screen();
   CapturedOutput output;
   tap(kit::key::Enter);
-  EXPECT_FALSE(appState().ui.playView.shown);
+  EXPECT_FALSE(playViewShown(appState().ui.screen));
   EXPECT_EQ(output.text(), ">問題なし\n");
   const std::vector<kit::Color> after = screen();
   const std::ptrdiff_t belowMessage = std::ptrdiff_t{kit::ScreenWidth} * 40;
@@ -270,13 +271,12 @@ TEST_F(PlayViewTest, EnterWithoutAPuzzleKeepsTheGeneratorScreen) {
 TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields.items = {picture({"R....."}), waitingField()};
-  state.chainFields.shown = waitingField();
-  state.chainFields.index = 1;
-  const Puzzle other = twoPairPuzzle();
-  state.puzzles.items = {other, twoPairPuzzle()};
-  state.puzzles.items[0].colors = {{Green, Green}, {Yellow, Yellow}};
-  state.puzzles.index = 1;
+  state.chainFields.replace({picture({"R....."}), waitingField()});
+  showChainFieldAt(state, 1);
+  Puzzle other = twoPairPuzzle();
+  other.colors = {{Green, Green}, {Yellow, Yellow}};
+  state.puzzles.replace({other, twoPairPuzzle()});
+  showPuzzleAt(state, PuzzleList::Made, 1);
   frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
   const std::vector<Field> chainFields = state.chainFields.items;
@@ -288,12 +288,12 @@ TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
   press({Right, Right, Right, Down, N, P, C, T, Left, Down, Space});
   tap(Escape);
 
-  EXPECT_FALSE(state.playView.shown);
+  EXPECT_FALSE(playViewShown(state.screen));
   EXPECT_EQ(state.chainFields.items, chainFields);
   EXPECT_EQ(state.puzzles.items, puzzles);
-  EXPECT_EQ(state.chainFields.index, 1);
-  EXPECT_EQ(state.puzzles.index, 1);
-  EXPECT_EQ(state.chainFields.shown, waitingField());
+  EXPECT_EQ(state.display.chainField.index, 1);
+  EXPECT_EQ(state.display.puzzle.index, 1);
+  EXPECT_EQ(state.display.chainField.field, waitingField());
   EXPECT_EQ(shownPuzzle(state), twoPairPuzzle());
   EXPECT_EQ(screen(), before);
 }
@@ -301,12 +301,12 @@ TEST_F(PlayViewTest, EscapeLeavesTheGeneratorScreenAsItWas) {
 TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields.shown = picture({
-      "GR....",
-      "RR....",
-      "RGGG..",
-  });
-  const Field shown = state.chainFields.shown;
+  showField(state, picture({
+                       "GR....",
+                       "RR....",
+                       "RGGG..",
+                   }));
+  const Field shown = state.display.chainField.field;
   frame();  // the generator screen as a frame leaves it, its answer count included
   const std::vector<kit::Color> before = screen();
   tap(Space);
@@ -325,15 +325,15 @@ TEST_F(PlayViewTest, SpacePlaysTheChainFieldsChainAndLeavesItAsItWas) {
   screen();
   EXPECT_TRUE(allPixels(cellX(1), cellY(1), cellX(4), cellY(1) + 32, FieldGrey)) << "all gone";
   passTime(FallenMilliseconds);
-  EXPECT_EQ(state.chainFields.shown, shown);
+  EXPECT_EQ(state.display.chainField.field, shown);
   EXPECT_EQ(screen(), before);
 }
 
 TEST_F(PlayViewTest, BrowsingToAnotherChainFieldEndsTheWatching) {
   using namespace kit::key;
   UiState& state = appState().ui;
-  state.chainFields.items = {picture({"RRRR.."}), picture({".GGGG."})};
-  state.chainFields.shown = state.chainFields.items[0];
+  state.chainFields.replace({picture({"RRRR.."}), picture({".GGGG."})});
+  showChainFieldAt(state, 0);
   tap(Space);
   ASSERT_TRUE(state.chainPlayback.running());
   tap(Right);

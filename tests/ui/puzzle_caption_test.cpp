@@ -13,6 +13,7 @@
 #include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame_drawing.h"
+#include "ui/main_layout.h"
 #include "ui/puzzle_caption_drawing.h"
 #include "ui/screen_message.h"
 
@@ -61,8 +62,8 @@ class GoalTest : public CaptionTest, public testing::WithParamInterface<GoalCase
 
 TEST_P(GoalTest, GoalAndPlayOrderAppearOverThePairs) {
   const GoalCase& goal = GetParam();
-  setStepColors(ui().chainGenerator, goal.colors);
-  ui().puzzleGenerator.turnCount = goal.turns;
+  setStepColors(ui().settings, goal.colors);
+  ui().settings.pairs = goal.turns;
   tapAndFinish(kit::key::C);
   tap(kit::key::T);
   ASSERT_EQ(shownPuzzle(ui()).pairCount(), goal.turns) << "no puzzle made";
@@ -168,13 +169,13 @@ void PrintTo(const NothingCase& nothing, std::ostream* out) {
 class NothingMessageTest : public CaptionTest, public testing::WithParamInterface<NothingCase> {
  protected:
   void run() {
-    setStepColors(ui().chainGenerator, GetParam().colors);
-    ui().puzzleGenerator.turnCount = GetParam().turns;
+    setStepColors(ui().settings, GetParam().colors);
+    ui().settings.pairs = GetParam().turns;
     for (int key : GetParam().keys) tapAndFinish(key);
   }
   static std::vector<kit::Color> messageRegion() { return screenRegion(0, 0, 480, 40); }
   static std::vector<kit::Color> messageAlone(const std::string& text) {
-    return textAlone(40, 12, text, Yellow, 0, 0, 480, 40);
+    return textAlone(main_layout::Message.x, main_layout::Message.y, text, Yellow, 0, 0, 480, 40);
   }
 };
 
@@ -233,10 +234,16 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     {kit::key::C, kit::key::O},
                     "一答問題なし: 連鎖を長く/手数を減らす/色を変える"},
-        NothingCase{"EnterWithoutAPuzzle",
+        // Before any search T cannot make a puzzle: Enter's advice names C.
+        NothingCase{"EnterBeforeAnySearch",
                     "RG",
                     3,
                     {kit::key::Enter},
+                    "遊ぶ問題がありません: 先にCで連鎖を探してください"},
+        NothingCase{"EnterWithoutAPuzzle",
+                    "RG",
+                    3,
+                    {kit::key::C, kit::key::Enter},
                     "遊ぶ問題がありません: Tで問題を作ってください"}),
     CaseName{});
 

@@ -18,7 +18,7 @@ class RealRulesModeTest : public WidgetTest {
   void chooseFiveSteps() {
     clickAt(320, 90);
     clickAt(320, 101 + 20 * 4 + 10);
-    ASSERT_EQ(appState().ui.chainGenerator.chainCount, 5);
+    ASSERT_EQ(appState().ui.settings.chainLength, 5);
   }
   // The lit pixels of the label's corner on a freshly drawn screen.
   static int cornerLitPixels() {
@@ -29,13 +29,13 @@ class RealRulesModeTest : public WidgetTest {
 };
 
 TEST_F(RealRulesModeTest, OffAtStartAndEachPressOfGSwitchesIt) {
-  EXPECT_FALSE(appState().ui.realRules);
+  EXPECT_FALSE(appState().ui.settings.realRules);
   EXPECT_EQ(cornerLitPixels(), 0);
   tap(kit::key::G);
-  EXPECT_TRUE(appState().ui.realRules);
+  EXPECT_TRUE(appState().ui.settings.realRules);
   EXPECT_GT(cornerLitPixels(), 20);
   tap(kit::key::G);
-  EXPECT_FALSE(appState().ui.realRules);
+  EXPECT_FALSE(appState().ui.settings.realRules);
   EXPECT_EQ(cornerLitPixels(), 0);
 }
 
@@ -44,7 +44,7 @@ TEST_F(RealRulesModeTest, SearchAndPuzzlesFollowTheRealRulesWhileOn) {
   tap(kit::key::G);
   tapAndFinish(kit::key::C);
   const UiState& state = appState().ui;
-  EXPECT_TRUE(state.chainGenerator.realRules);
+  EXPECT_TRUE(state.settings.realRules);
   ASSERT_FALSE(state.chainFields.items.empty());
   for (const Field& field : state.chainFields.items) {
     EXPECT_EQ(field.cellAt(3, 12), Empty) << fieldText(field);
@@ -53,9 +53,9 @@ TEST_F(RealRulesModeTest, SearchAndPuzzlesFollowTheRealRulesWhileOn) {
     }
   }
   tap(kit::key::T);
-  EXPECT_TRUE(state.puzzleGenerator.realRules);
-  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
-  for (const Puzzle& puzzle : state.puzzleGenerator.puzzles) {
+  EXPECT_TRUE(state.display.puzzle.realRules);
+  ASSERT_FALSE(state.puzzles.items.empty());
+  for (const Puzzle& puzzle : state.puzzles.items) {
     EXPECT_TRUE(answerObeysRealRules(puzzle)) << fieldText(puzzle.field);
   }
 }
@@ -69,7 +69,7 @@ TEST_F(RealRulesModeTest, SwitchedOffTheSearchIsTodaysAgain) {
   tap(kit::key::G);
   appState().ui.random.reseed(7u);
   tapAndFinish(kit::key::C);
-  EXPECT_FALSE(appState().ui.chainGenerator.realRules);
+  EXPECT_FALSE(appState().ui.settings.realRules);
   EXPECT_TRUE(appState().ui.chainFields.items == today);
 }
 

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,9 +17,31 @@
 #include "app/app_state.h"
 #include "field/field_text.h"
 #include "kit/kit.h"
+#include "puzzlegen/puzzle_goal.h"
 #include "tests/support/field_picture.h"
 #include "tests/support/screen_pixels.h"
+#include "tests/support/step_colors.h"
+#include "ui/display_steps.h"
 #include "ui/frame_drawing.h"
+
+// The settings' chain length and step colours written as letters, as setStepColors sets a
+// generator's.
+inline void setStepColors(UserSettings& settings, std::string_view letters) {
+  ChainFieldGenerator generator;
+  setStepColors(generator, letters);
+  settings.chainLength = generator.chainCount;
+  settings.stepColors = generator.stepColors;
+}
+
+// Puts `field` on display as a chain field of no list, as a paste would.
+inline void showField(UiState& state, const Field& field) {
+  showOwnChainField(state, field, Source::Pasted);
+}
+
+// Puts `puzzle` on display as a puzzle of no list, with the goal of its stored answer.
+inline void showPuzzle(UiState& state, const Puzzle& puzzle) {
+  showOwnPuzzle(state, puzzle, puzzleGoal(puzzle), false, Source::Pasted);
+}
 
 // The window's text on the dark background, as the tests read it back.
 inline constexpr kit::Color White = 0xFFFFFF;
@@ -88,7 +112,7 @@ class DeskTest : public ::testing::Test {
     desk.install();
     resetAppState();
     appState().ui.random.reseed(20240611u);
-    appState().ui.chainGenerator.console = &searchLines;
+    appState().ui.searchConsole = &searchLines;
   }
 
   void TearDown() override {
@@ -154,6 +178,26 @@ class WidgetTest : public DeskTest {
     desk.keys[key] = 0;
     frame();
   }
+};
+
+// Holds a job open after its work until released, so the screen can be seen while it runs.
+// Set as the running work's beforeJobEnds hook; a hold left unreleased is released when it
+// goes, which must come before the state is reset.
+class JobHold {
+ public:
+  std::function<void()> hook() {
+    return
+        [future = released_.get_future().share()] { future.wait_for(std::chrono::seconds(120)); };
+  }
+  void release() {
+    if (!done_) released_.set_value();
+    done_ = true;
+  }
+  ~JobHold() { release(); }
+
+ private:
+  std::promise<void> released_;
+  bool done_ = false;
 };
 
 // One text the frame drew and the box it covers.

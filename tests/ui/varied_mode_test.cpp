@@ -15,18 +15,19 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/background_work.h"
 #include "ui/frame_drawing.h"
+#include "ui/main_layout.h"
 
 namespace {
 
 // Where the label stands: from its corner to the right edge, one line of text high.
-constexpr int LabelLeft = 520;
-constexpr int LabelTop = 34;
+constexpr int LabelLeft = main_layout::ModeLabelX;
+constexpr int LabelTop = main_layout::VariedLabelY;
 constexpr int LabelBottom = LabelTop + 18;
-// The work panel's first line, right of the work's name, where the start is shown.
-constexpr int RoundLeft = 550;
-constexpr int RoundTop = 8;
-constexpr int RoundRight = 636;
-constexpr int RoundBottom = 26;
+// The work panel's first line, right of the search's name, where the start is shown.
+constexpr int RoundLeft = main_layout::WorkPanel.x + 80;
+constexpr int RoundTop = main_layout::WorkPanel.y + 4;
+constexpr int RoundRight = main_layout::WorkPanel.right();
+constexpr int RoundBottom = RoundTop + 18;
 constexpr kit::Color PanelBlue = 0x202050;
 
 class VariedModeTest : public WidgetTest {
@@ -54,15 +55,15 @@ class VariedModeTest : public WidgetTest {
 };
 
 TEST_F(VariedModeTest, OffAtStartAndEachPressOfVSwitchesIt) {
-  EXPECT_FALSE(appState().ui.varied);
+  EXPECT_FALSE(appState().ui.settings.varied);
   screen();
   EXPECT_EQ(litPixels(LabelLeft, LabelTop, 640, LabelBottom), 0);
   tap(kit::key::V);
-  EXPECT_TRUE(appState().ui.varied);
+  EXPECT_TRUE(appState().ui.settings.varied);
   screen();
   EXPECT_GT(litPixels(LabelLeft, LabelTop, 640, LabelBottom), 20);
   tap(kit::key::V);
-  EXPECT_FALSE(appState().ui.varied);
+  EXPECT_FALSE(appState().ui.settings.varied);
   screen();
   EXPECT_EQ(litPixels(LabelLeft, LabelTop, 640, LabelBottom), 0);
 }
@@ -71,8 +72,8 @@ TEST_F(VariedModeTest, TheLabelCoversNothingElseOnTheScreen) {
   // Everything the screen can show at once: the real-rules label, chain fields and puzzles, the
   // one-answer mode's mark and answer count.
   // A short chain with one pair, so that the one-answer puzzles are designed in moments.
-  setStepColors(appState().ui.chainGenerator, "RGB");
-  appState().ui.puzzleGenerator.turnCount = 1;
+  setStepColors(appState().ui.settings, "RGB");
+  appState().ui.settings.pairs = 1;
   tap(kit::key::G);
   tapAndFinish(kit::key::C);
   tap(kit::key::O);
@@ -99,7 +100,7 @@ TEST_F(VariedModeTest, TheNextSearchGivesEveryFieldAChainOfItsOwn) {
   tap(kit::key::V);
   tapAndFinish(kit::key::C);
   const UiState& state = appState().ui;
-  EXPECT_TRUE(state.chainGenerator.varied);
+  EXPECT_TRUE(state.settings.varied);
   ASSERT_EQ(state.chainFields.size(), 100u);
   // Four steps: the fields left after step 2 all differ.
   EXPECT_EQ(distinctLeftAfterStep(state.chainFields.items, 2), 100u);
@@ -114,7 +115,7 @@ TEST_F(VariedModeTest, SwitchedOffTheSearchIsTodaysAgain) {
   tap(kit::key::V);
   appState().ui.random.reseed(7u);
   tapAndFinish(kit::key::C);
-  EXPECT_FALSE(appState().ui.chainGenerator.varied);
+  EXPECT_FALSE(appState().ui.settings.varied);
   EXPECT_TRUE(appState().ui.chainFields.items == today);
 }
 

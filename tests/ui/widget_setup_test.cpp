@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/application.h"
+#include "tests/support/sample_fields.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame_drawing.h"
 
@@ -47,9 +48,9 @@ TEST_F(WidgetSetupTest, StartsWithFourRedGreenBlueYellowStepsAndThreePairs) {
   EXPECT_TRUE(allPixels(300, 190, 350, 270, 0)) << "no fifth step, number or button";
 
   // Puzzles made at start have three pairs.
-  appState().ui.chainFields.shown = picture({"RGBYRG", "GBYRGB"});
+  showField(appState().ui, chainFields(1u, "RGBY").at(0));
   tap(kit::key::T);
-  ASSERT_FALSE(state.puzzleGenerator.puzzles.empty());
+  ASSERT_FALSE(state.puzzles.items.empty());
   EXPECT_EQ(shownPuzzle(state).colors.size(), 3u);
 }
 
