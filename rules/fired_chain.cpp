@@ -17,7 +17,9 @@ std::vector<CellCode> FiredChain::stepColors() const {
 }
 
 bool FiredChain::isExactly(std::span<const CellCode> colors) const {
-  return oneGroupPerStep() && std::ranges::equal(stepColors(), colors);
+  // The pages' standard library has no ranges algorithms yet: the iterator form.
+  const std::vector<CellCode> fired = stepColors();
+  return oneGroupPerStep() && std::equal(fired.begin(), fired.end(), colors.begin(), colors.end());
 }
 
 FiredChain firedChain(const Field& field) {
