@@ -26,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The grey of row 13's band, the first thing drawn under a sheet cell's heading.
+constexpr std::uint32_t BandGrey = 0x666666;
+
 // The start field of the puzzle drawn below: a few pieces in the bottom rows, and column 6 full
 // up to row 13, where an ojama lies in the band.
 const std::vector<std::string> StartRows = {".....O", ".....Y", ".....B", ".....G", ".....R",
