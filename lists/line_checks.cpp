@@ -35,12 +35,6 @@ bool takenOutOf(const std::vector<CellCode>& fewer, const std::vector<CellCode>&
   return kept == fewer.size();
 }
 
-int pieceCount(const Field& field) {
-  int pieces = 0;
-  for (int column = 1; column <= FieldColumns; ++column) pieces += columnHeight(field, column);
-  return pieces;
-}
-
 }  // namespace
 
 std::int32_t piecesBeyond(const Field& chainField, const Puzzle& puzzle) {
