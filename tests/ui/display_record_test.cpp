@@ -210,16 +210,14 @@ TEST_F(DisplayRecordTest, ThePictureOfAnEditedPuzzleShowsTheGoalTheScreenShows) 
   ShownPuzzle drawn = shownPuzzleOf(shownPuzzle(ui()));
   drawn.goal = 1;
   const std::unique_ptr<kit::Canvas> expected = puzzlePicture(ui().images, drawn, 1);
-  const std::string expectedPath = (folder / "expected.png").string();
+  std::string expectedBytes;
   std::string error;
-  ASSERT_TRUE(expected->pngWriter()(expectedPath, error)) << error;
+  ASSERT_TRUE(expected->encodePng(expectedBytes, error)) << error;
   // The same picture drawn the same way is written to the same bytes.
-  const auto bytes = [](const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  EXPECT_FALSE(bytes(path).empty());
-  EXPECT_EQ(bytes(path), bytes(expectedPath));
+  std::ifstream in(path, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written, expectedBytes);
   fs::remove_all(folder);
 }
 

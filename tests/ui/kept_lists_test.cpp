@@ -153,8 +153,8 @@ class SaveThatFails : public KeptListsTest, public testing::WithParamInterface<F
 
 TEST_P(SaveThatFails, IsNeverSaidSavedAndLeavesNoFile) {
   ScopedEnvironment pictures{{"KWIZBLIB_IMAGE_DIR", folder_.string()}};
-  setStepColors(appState().ui.chainGenerator, "RGB");
-  appState().ui.puzzleGenerator.turnCount = 1;
+  setStepColors(appState().ui.settings, "RGB");
+  appState().ui.settings.pairs = 1;
   tapAndFinish(kit::key::C);
   tapAndFinish(kit::key::T);
   fs::create_directories(folder_);
