@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +26,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The band of row 13 at the top of a field.
+constexpr std::uint32_t BandGrey = 0x666666;
 
 // The start field of the puzzle drawn below: a few pieces in the bottom rows, and column 6 full
 // up to row 13, where an ojama lies in the band.
