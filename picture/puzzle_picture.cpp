@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "picture/grade_text.h"
 #include "picture/screen_colors.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr int NumberLine = 24;
 constexpr int CountLine = 26;
 constexpr int GradeLine = 22;  // only on a sheet with grades
 constexpr int CellHeight = Margin + NumberLine + PuzzleHeight + CountLine + 2 * Margin;
-
-// "難易度" and a star per grade.
-std::string gradeText(int grade) {
-  std::string text = "難易度 ";
-  for (int star = 0; star < grade; ++star) text += "★";
-  return text;
-}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The answer count of the puzzle on display: counted once when a puzzle is first shown (its
-// record keeps it), and drawn beside the puzzle counter.
+// The answer count of the puzzle on display and, with one answer, its grade: worked out once when
+// a puzzle is first shown (its record keeps them), and drawn beside the puzzle counter.
 
 #include <cstdint>
 
@@ -19,5 +19,10 @@ std::int64_t countShownAnswers(AnswerSolver& solver, const Puzzle& puzzle, RuleS
 std::int64_t countAnswersToGoal(AnswerSolver& solver, const Puzzle& puzzle, int goal,
                                 RuleSet rules);
 
-// "答え N通り" below the puzzle counter, for a puzzle on display once it was counted.
+// The grade of `puzzle` under `rules` when it has exactly one answer for the goal `goal` (1 to
+// 4); 0 for any other puzzle.
+int gradeForGoal(AnswerSolver& solver, const Puzzle& puzzle, int goal, RuleSet rules);
+
+// "答え N通り" below the puzzle counter and, with one answer, "難易度" and its stars beside it, for
+// a puzzle on display once it was counted.
 void drawAnswerCount(const UiState& state);

@@ -4,6 +4,7 @@
 
 #include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
+#include "solver/effort.h"
 #include "ui/answer_count.h"
 #include "ui/ui_state.h"
 
@@ -73,7 +74,13 @@ bool showPuzzleAt(UiState& state, PuzzleList list, std::int32_t index) {
     shown.realRules = mode.realRules;
     // Each was found to have one answer under the mode's rules; a list read back is counted
     // again, its rules being unknown here.
-    if (mode.countedHere) shown.answers = 1;
+    if (mode.countedHere) {
+      shown.answers = 1;
+      shown.grade = effortGrade(storedAnswerEffort(shown.puzzle, RuleSet{mode.realRules}));
+    } else if (static_cast<std::size_t>(index) < mode.openedEfforts.size()) {
+      // The grade the list's line gave, shown once the count finds the one answer again.
+      shown.grade = effortGrade(mode.openedEfforts[static_cast<std::size_t>(index)]);
+    }
     const std::int32_t chainIndex = mode.chainIndices[static_cast<std::size_t>(index)];
     if (mode.chainFieldsGeneration == state.chainFields.generation &&
         showChainFieldAt(state, chainIndex)) {
@@ -114,7 +121,13 @@ std::string puzzleCounter(const UiState& state) {
 
 void refreshAnswerCount(UiState& state) {
   PuzzleShown& shown = state.display.puzzle;
-  if (!shown.shown() || shown.answers >= 0) return;
-  shown.answers =
-      countAnswersToGoal(*state.answerSolver, shown.puzzle, shown.goal, RuleSet{shown.realRules});
+  if (!shown.shown() || (shown.answers >= 0 && shown.grade >= 0)) return;
+  const RuleSet rules{shown.realRules};
+  if (shown.answers < 0) {
+    shown.answers = countAnswersToGoal(*state.answerSolver, shown.puzzle, shown.goal, rules);
+  }
+  if (shown.grade < 0) {
+    shown.grade =
+        shown.answers == 1 ? gradeForGoal(*state.answerSolver, shown.puzzle, shown.goal, rules) : 0;
+  }
 }

@@ -53,5 +53,5 @@ bool puzzleInList(const UiState& state);
 std::string puzzleCounter(const UiState& state);
 
 // Counts the answers of the puzzle on display under its rules, for its goal, when not yet
-// counted.
+// counted, and with one answer works out its grade when not yet known.
 void refreshAnswerCount(UiState& state);

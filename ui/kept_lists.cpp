@@ -84,6 +84,16 @@ KeptList listOnDisplay(const UiState& state) {
       // The designer's puzzles: their lines say the extra pieces, as collect --design's do.
       list.extraPieces.push_back(piecesBeyond(list.chainFields.back(), list.puzzles[i]));
     }
+    // Their figures too: worked out under the rules they were made under, or, for a list
+    // opened, as its lines gave them (a list opened without them is saved without them).
+    const OneAnswerMode& mode = state.oneAnswer;
+    if (mode.countedHere) {
+      for (const Puzzle& one : list.puzzles) {
+        list.efforts.push_back(storedAnswerEffort(one, RuleSet{mode.realRules}));
+      }
+    } else if (mode.openedEfforts.size() == list.puzzles.size()) {
+      list.efforts = mode.openedEfforts;
+    }
   } else if (puzzleInList(state)) {
     list.kind = ListKind::Puzzles;
     list.puzzles = state.puzzles.items;
@@ -137,6 +147,7 @@ void showKeptList(UiState& state, const KeptList& list) {
       mode.chainFieldsGeneration = state.chainFields.generation;
       mode.puzzles.replace(list.puzzles, Source::Opened);
       mode.countedHere = false;
+      mode.openedEfforts = list.efforts;
       mode.on = true;
       showPuzzleAt(state, PuzzleList::OneAnswer, 0);
       break;

@@ -79,6 +79,11 @@ inline constexpr int PuzzleY = 100;
 inline constexpr int AnswerCountRight = 476;
 inline constexpr int AnswerCountY = 450;
 
+// A one-answer puzzle's grade: right of the answer count, in the strip under the puzzle field
+// (which ends 360 pixels below PuzzleY), left-aligned with it.
+inline constexpr int GradeX = PuzzleX;
+inline constexpr int GradeY = 461;
+
 // The one-answer mode's mark, and the puzzle's origin under the chain field.
 inline constexpr int OneAnswerMarkX = 250;
 inline constexpr int OneAnswerMarkY = 455;

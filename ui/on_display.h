@@ -1,8 +1,9 @@
 #pragma once
 // What is on display, in one record: the chain field at the left and the puzzle at the right,
 // each with where it came from (a list and its place there, the editor, a paste). The puzzle
-// carries its goal, the rules it was made under and its answer count. The screen, the play view,
-// the picture (I), the list saved (S), the links (U) and the counters read only this record.
+// carries its goal, the rules it was made under, its answer count and, with one answer, its
+// grade. The screen, the play view, the picture (I), the list saved (S), the links (U) and the
+// counters read only this record.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,7 @@ struct PuzzleShown {
   int goal = 0;               // the chain its last pair must fire
   bool realRules = false;     // the rules it was made under: it is counted and played by them
   std::int64_t answers = -1;  // its distinct answers; -1 until counted
+  int grade = -1;             // with one answer its grade (1 to 4), else 0; -1 until worked out
   Source source = Source::Nothing;
   PuzzleList list = PuzzleList::Made;
   std::int32_t index = -1;       // its place in that list (List, Opened)

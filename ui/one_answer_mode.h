@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzlegen/puzzle.h"
+#include "solver/effort.h"
 #include "ui/browsed_list.h"
 
 struct UiState;
@@ -25,6 +26,9 @@ struct OneAnswerMode {
   // False for a list opened from a file: its counts were made under rules the window cannot
   // tell, so each puzzle is counted again when shown.
   bool countedHere = true;
+  // For a list opened from a file with "effort E grade G" columns: entry i is puzzle i's figure,
+  // as its line gave it (checked when read). Empty otherwise.
+  std::vector<Effort> openedEfforts;
 };
 
 // Turns the mode off and empties its list, keeping what is on display (no longer counted as the

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,64 @@ TEST_F(KeepingProgramTest, SThenOpenShowsTheSameList) {
   ASSERT_FALSE(again.empty()) << report();
   EXPECT_NE(again, list);
   EXPECT_EQ(keptFileBytes(again), text);
+}
+
+// True when some pixel of `area` is not black: something is drawn there.
+bool drawnIn(const Screenshot& shot, const Area& area) {
+  for (int y = area.top; y <= area.bottom; ++y) {
+    for (int x = area.left; x <= area.right; ++x) {
+      if (shot.at(x, y) != Black) return true;
+    }
+  }
+  return false;
+}
+
+// The strip under the puzzle field where a one-answer puzzle's grade shows.
+constexpr Area GradeArea{main_layout::GradeX, main_layout::GradeY, 639, 479};
+
+// The one-answer list of a search: its first puzzle shows a grade under its field, S writes each
+// line with its effort figure and grade, and the list opened again shows the same grade.
+TEST_F(KeepingProgramTest, OneAnswerListKeepsItsGradesThroughSAndOpen) {
+  ASSERT_TRUE(holdKeyUntil("c", [this] { return fieldsFound(program_->console()).has_value(); }))
+      << report();
+  ASSERT_TRUE(waitUntil([this] { return capture().at(PanelX, PanelY) == Black; }, ReactionLimit));
+  ASSERT_FALSE(drawnIn(capture(), GradeArea)) << "no grade before a one-answer puzzle";
+
+  ASSERT_TRUE(holdKeyUntil("o", [this] { return capture().at(PanelX, PanelY) == WorkPanel; }))
+      << "O starts the collection" << report();
+  Screenshot shown;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        shown = capture();
+        return shown.at(PanelX, PanelY) == Black;
+      },
+      3 * SearchLimit))
+      << "the collection never ended" << report();
+  ASSERT_EQ(shown.at(480, 150), PreviewGrey) << "a one-answer puzzle is on display";
+  EXPECT_TRUE(drawnIn(shown, GradeArea)) << "its grade";
+
+  const std::string list = saveWith("s", ">一覧保存:");
+  ASSERT_FALSE(list.empty()) << report();
+  std::istringstream lines(keptFileBytes(list));
+  int read = 0;
+  for (std::string line; std::getline(lines, line); ++read) {
+    std::vector<std::string> columns;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) columns.push_back(word);
+    ASSERT_GE(columns.size(), 4u) << line;
+    EXPECT_EQ(columns[columns.size() - 4], "effort") << line;
+    EXPECT_EQ(columns[columns.size() - 2], "grade") << line;
+  }
+  EXPECT_GT(read, 0);
+
+  ASSERT_NO_FATAL_FAILURE(restartWith({"--open", list}));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const Screenshot opened = capture();
+        return sameInArea(opened, shown, PuzzleFieldArea) && sameInArea(opened, shown, GradeArea);
+      },
+      ReactionLimit))
+      << "the opened list shows the first puzzle with the same grade" << report();
 }
 
 // Refused before any window is opened.

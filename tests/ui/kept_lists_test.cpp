@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "filesave/write_faults.h"
+#include "solver/effort.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scoped_environment.h"
@@ -105,6 +106,18 @@ TEST_P(SavedListOpensAgain, AsTheSameListByteForByte) {
   } else {
     EXPECT_EQ(shownPuzzle(ui), before.puzzles.front());
     EXPECT_EQ(ui.oneAnswer.on, GetParam().kind == ListKind::CollectedPuzzles);
+  }
+  if (GetParam().kind == ListKind::CollectedPuzzles) {
+    // One-answer puzzles are saved with their figures, read back as written, and the first
+    // shows the grade the engine gives it, beside its count once counted again.
+    ASSERT_EQ(before.efforts.size(), before.puzzles.size());
+    EXPECT_NE(text.find(" effort "), std::string::npos);
+    EXPECT_EQ(read.efforts, before.efforts);
+    frame();
+    EXPECT_EQ(gradeLabelDrawn(), gradeLabelOf(puzzleGrade(before.puzzles.front()).value_or(0)));
+    EXPECT_NE(gradeLabelDrawn(), "");
+  } else {
+    EXPECT_TRUE(before.efforts.empty());
   }
   // Saved again, the same bytes in a file of their own.
   const std::string again = save();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "puzzlegen/puzzle_goal.h"
 #include "solver/answers.h"
+#include "solver/effort.h"
 #include "tests/support/case_names.h"
 #include "tests/support/step_colors.h"
 #include "tests/ui/ui_test_support.h"
@@ -198,6 +200,32 @@ TEST_F(OneAnswerModeTest, CollectionThatFindsNothingLeavesTheModeOff) {
   EXPECT_FALSE(ui().screenMessage.text.empty());
   EXPECT_EQ(litPixels(250, 455, 380, 475), 0) << "no mode mark";
 }
+
+// Each one-answer puzzle browsed shows, beside its count, the grade the engine's figure gives it
+// under the rules the mode made it under.
+class OneAnswerGrades : public OneAnswerModeTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OneAnswerGrades, EachPuzzleShowsTheSolversGrade) {
+  ui().settings.realRules = GetParam();
+  ASSERT_NO_FATAL_FAILURE(searchFor("RGBY", 2));
+  tapAndFinish(kit::key::O);
+  ASSERT_TRUE(ui().oneAnswer.on);
+  const std::vector<Puzzle> listed = ui().oneAnswer.puzzles.items;
+  ASSERT_FALSE(listed.empty());
+  for (std::size_t i = 0; i < listed.size() && i < 6; ++i) {
+    SCOPED_TRACE("puzzle " + std::to_string(i));
+    if (i > 0) tap(kit::key::N);
+    ASSERT_EQ(shownPuzzle(ui()), listed[i]);
+    const std::optional<int> grade = puzzleGrade(listed[i], RuleSet{GetParam()});
+    ASSERT_TRUE(grade.has_value()) << "a one-answer puzzle has a grade";
+    EXPECT_EQ(gradeLabelDrawn(), gradeLabelOf(*grade));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, OneAnswerGrades, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "RealRules" : "TodaysRules";
+                         });
 
 TEST_F(OneAnswerModeTest, OBeforeAnySearchStartsNothingAndLeavesTheModeOff) {
   tap(kit::key::O);

@@ -221,3 +221,19 @@ inline std::vector<Label> labelsDrawn() {
   kit::hooks().textDrawn = nullptr;
   return labels;
 }
+
+// The grade label a frame draws ("難易度" and its stars); empty when none is drawn.
+inline std::string gradeLabelDrawn() {
+  for (const Label& label : labelsDrawn()) {
+    if (label.text.starts_with("難易度")) return label.text;
+  }
+  return "";
+}
+
+// What a player reads for a grade of `stars`: "難易度" and that many stars; empty for none.
+inline std::string gradeLabelOf(int stars) {
+  if (stars == 0) return "";
+  std::string text = "難易度 ";
+  for (int i = 0; i < stars; ++i) text += "\u2605";
+  return text;
+}
