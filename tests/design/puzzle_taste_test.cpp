@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, Towers,
     testing::Values(
         TowerCase{"MiddleSixAboveBoth",
-                  {"..R...", "..G...", "..B...", "..Y...", "..R...", ".RGG..", ".BRY.."},
+                  {"..R...", "..G...", "..B...", "..Y...", "..R...", "..G...", ".BRY.."},
                   true},
         TowerCase{"MiddleFiveAboveOne",
                   {"..R...", "..G...", "..B...", "..Y...", "..R...", "..GG..", ".BRY.."},
