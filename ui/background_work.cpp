@@ -12,7 +12,6 @@
 #include "chaingen/search_console.h"
 #include "ui/cancel_button.h"
 #include "ui/finished_work.h"
-#include "ui/one_answer_collection.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -84,11 +83,12 @@ void applyFinishedWork(UiState& state) {
   RunningWork& work = state.work;
   work.name = "";
   work.cancelButton.reset();
-  const bool collection = work.oneAnswerFeed != nullptr;
   work.oneAnswerFeed.reset();
+  const std::function<void(UiState&)> whenCancelled = std::move(work.whenCancelled);
+  work.whenCancelled = nullptr;
   if (finished->cancelled) {
     writeCancelled(state);
-    if (collection) dropOneAnswerCollection(state, work.displayBefore);
+    if (whenCancelled) whenCancelled(state);
     return;
   }
   if (finished->outcome) finished->outcome();
@@ -101,5 +101,6 @@ void stopWork(UiState& state) {
   state.work.name = "";
   state.work.cancelButton.reset();
   state.work.oneAnswerFeed.reset();
+  state.work.whenCancelled = nullptr;
   writeCancelled(state);
 }

@@ -21,10 +21,11 @@ struct RunningWork {
   std::unique_ptr<worker::Worker> worker = std::make_unique<worker::Worker>();
   const char* name = "";  // the panel's name of the job; "" while none runs
   std::unique_ptr<PushButton> cancelButton;
-  // While a one-answer collection runs: the puzzles it has found so far, shared with its job,
-  // and what was on display when it began.
+  // While a one-answer collection runs: the puzzles it has found so far, shared with its job.
   std::shared_ptr<const OneAnswerFeed> oneAnswerFeed;
-  OnDisplay displayBefore;
+  // Set by whoever started the job: what to put back when the job is cancelled (run on the
+  // frame thread, once); unset when nothing needs putting back.
+  std::function<void(UiState&)> whenCancelled;
   // Called on the worker's thread when a job has done its work, just before it hands back its
   // outcome; unset in the program. Lets a test hold a job open to see the screen while it runs.
   std::function<void()> beforeJobEnds;

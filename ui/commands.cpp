@@ -12,6 +12,7 @@
 #include "ui/finished_work.h"
 #include "ui/kept_lists.h"
 #include "ui/key_tables.h"
+#include "ui/one_answer_collection.h"
 #include "ui/one_answer_mode.h"
 #include "ui/play_view.h"
 #include "ui/screen_message.h"

@@ -45,7 +45,9 @@ bool startOneAnswerCollection(UiState& state) {
   state.oneAnswer.realRules = state.settings.realRules;
   state.oneAnswer.chainFieldsGeneration = state.chainFields.generation;
   state.work.oneAnswerFeed = std::move(feed);
-  state.work.displayBefore = state.display;
+  state.work.whenCancelled = [before = state.display](UiState& shown) {
+    dropOneAnswerCollection(shown, before);
+  };
   return true;
 }
 
