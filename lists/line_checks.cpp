@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string placementText(PairPlacement placement) {
+std::string onePlacementText(PairPlacement placement) {
   return placementsText(std::span(&placement, 1));
 }
 
@@ -64,14 +64,14 @@ std::string storedAnswerFault(const Puzzle& puzzle) {
     const PairPlacement placement = puzzle.placementToPlay(i);
     const TurnResult turn = playTurn(field, placement, puzzle.pairToPlay(i), RuleSet{});
     const std::string which =
-        "placement " + std::to_string(i + 1) + " (" + placementText(placement) + ")";
+        "placement " + std::to_string(i + 1) + " (" + onePlacementText(placement) + ")";
     if (!turn.played) return which + " puts a piece outside the field";
     const bool last = i + 1 == puzzle.pairCount();
     if (!last && turn.chainLength() > 0) {
       return which + " vanishes pieces before the last pair: the placements are no answer";
     }
     if (last && turn.chainLength() == 0) {
-      return "the last placement (" + placementText(placement) +
+      return "the last placement (" + onePlacementText(placement) +
              ") fires no chain: the placements are no answer";
     }
   }
