@@ -19,9 +19,9 @@ inline constexpr int BlockingHeight = 12;    // a column this high cannot be ent
 inline constexpr int LossRow = 12;           // a piece here in the entry column loses
 
 // The highest row a piece of a field played by the real rules rests in: below the hidden row,
-// and in the entry column below the loss cell.
+// and in the entry column below the loss cell. Callers that walk a column's neighbours ask it of
+// the walls too (columns 0 and 7), which answer as any column but the entry one.
 constexpr int realRulesHighest(int column) {
-  assert(column >= 1 && column <= FieldColumns);
   return column == EntryColumn ? LossRow - 1 : HiddenRow - 1;
 }
 

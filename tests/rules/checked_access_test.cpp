@@ -57,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                                [] {
                                  use(pairPlacements({Red, Green})[22].column);
                                }},
-                    AccessCase{"RealRulesColumnSeven", [] { use(realRulesHighest(7)); }},
                     AccessCase{"PairToPlayPastTheLast",
                                [] { use(onePairPuzzle().pairToPlay(1).color1); }},
                     AccessCase{"PlacementToPlayBeforeTheFirst",
