@@ -66,6 +66,8 @@ void clickPairs(Editor& editor, int x, int y) {
       edit(editor, [&](DeskContents& contents) {
         return paintPairPiece(contents.puzzle, pair, piece, color);
       });
+      // One piece is clicked; the edit recorded a new state, so `puzzle` is not read again.
+      return;
     }
   }
 }
